@@ -1,0 +1,51 @@
+#include "app/clickbindings.h"
+
+#include "app/clickablelabel.h"
+#include "app/form.h"
+#include "quiz/quizcommands.h"
+#include "quiz/quizscreens.h"
+
+#include <QAbstractButton>
+
+namespace {
+
+toolkit::Status runClick(const ClickBinding &binding, Form &screen, ScreenRegistry &registry)
+{
+    switch (binding.action) {
+    case ClickAction::CheckAnswers:
+        return CheckAnswers(screen, questionsOf(binding.screen));
+    case ClickAction::ResetVerdicts:
+        return ResetVerdicts(screen, questionsOf(binding.screen));
+    case ClickAction::SwitchScreen:
+        return SwitchScreen(registry, binding.screen, binding.target, binding.order);
+    case ClickAction::EndProgram:
+        EndProgram(registry);
+        return {};
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+} // namespace
+
+void bindClicks(Form &screen, std::span<const ClickBinding> bindings, ScreenRegistry &registry)
+{
+    for (const ClickBinding &binding : bindings) {
+        if (toQString(binding.screen) != screen.objectName())
+            continue;
+        const auto run = [&binding, &screen, &registry] {
+            if (const toolkit::Status status = runClick(binding, screen, registry); status.failed())
+                toolkit::handleUntrappedFailure(status);
+        };
+        auto *control = screen.control<QWidget>(binding.control);
+        if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            QObject::connect(button, &QAbstractButton::clicked, &screen, run);
+        } else if (auto *label = qobject_cast<ClickableLabel *>(control)) {
+            QObject::connect(label, &ClickableLabel::clicked, &screen, run);
+        } else {
+            qWarning("Screen %s: no clickable control %s", qPrintable(screen.objectName()),
+                     qPrintable(toQString(binding.control)));
+            Q_ASSERT_X(false, "bindClicks", "binding names no clickable control");
+        }
+    }
+}

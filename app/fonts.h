@@ -1,0 +1,15 @@
+#pragma once
+
+// The faces that the screens name are Windows fonts. Each is drawn by the
+// first of its installed stand-ins that draws the requested pixel size and
+// weight and, for the Cyrillic character set, has Cyrillic letters.
+
+#include "app/screenmodel.h"
+
+class QFont;
+
+// Makes Wine's "MS Sans Serif" and "Tahoma" known to Qt: Debian keeps them
+// outside fontconfig's search path.
+void addWineFonts();
+
+QFont toQFont(const FontDescription &font);

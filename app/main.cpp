@@ -1,0 +1,11 @@
+#include "app/project.h"
+#include "app/startup.h"
+
+#include <QApplication>
+
+int main(int, char *argv[])
+{
+    int qtArgc = 1; // the quiz takes no arguments, and Qt is given none either
+    QApplication application(qtArgc, argv);
+    return runProject(mammalsQuiz);
+}

@@ -1,0 +1,51 @@
+#include "app/startup.h"
+
+#include "app/fonts.h"
+#include "app/project.h"
+#include "app/screenregistry.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdlib>
+
+namespace {
+
+QIcon programIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/assets/icon-32.xpm"));
+    icon.addFile(QStringLiteral(":/assets/icon-16.xpm"));
+    return icon;
+}
+
+} // namespace
+
+void setUpApplication()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setApplicationName(QStringLiteral("mammals-quiz"));
+    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(MAMMALS_QUIZ_APP_ID));
+    QApplication::setWindowIcon(programIcon());
+    addWineFonts();
+}
+
+toolkit::Status showStartUpScreen(ScreenRegistry &registry, const ProjectDescription &project)
+{
+    const auto screen = registry.GetScreen(project.startUpScreen);
+    if (screen.status.failed())
+        return screen.status;
+    return toolkit::Show(screen.value);
+}
+
+int runProject(const ProjectDescription &project)
+{
+    setUpApplication();
+    ScreenRegistry registry(project);
+    if (const toolkit::Status shown = showStartUpScreen(registry, project); shown.failed()) {
+        toolkit::handleUntrappedFailure(shown);
+        return EXIT_FAILURE;
+    }
+    return QApplication::exec();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "app/screenmodel.h"
+
+// The library screen.
+extern const ScreenDescription biblioteka;

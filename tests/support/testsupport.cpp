@@ -1,0 +1,44 @@
+#include "support/testsupport.h"
+
+#include "app/project.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <algorithm>
+
+QList<Form *> builtScreens()
+{
+    QList<Form *> screens;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<Form *>(widget))
+            screens.append(form);
+    }
+    return screens;
+}
+
+QList<Form *> visibleScreens()
+{
+    QList<Form *> screens = builtScreens();
+    screens.removeIf([](const Form *form) { return !form->isVisible(); });
+    return screens;
+}
+
+void clickControl(Form &screen, std::string_view control)
+{
+    QWidget *widget = screen.control<QWidget>(control);
+    QVERIFY2(widget, qPrintable(QStringLiteral("no control %1").arg(toQString(control))));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+QList<const ScreenDescription *> allScreens()
+{
+    return {mammalsQuiz.screens.begin(), mammalsQuiz.screens.end()};
+}
+
+const ControlDescription *findDescription(const ScreenDescription &screen, std::string_view name)
+{
+    const auto found = std::find_if(screen.controls.begin(), screen.controls.end(),
+                                    [&](const ControlDescription &c) { return c.name == name; });
+    return found == screen.controls.end() ? nullptr : &*found;
+}

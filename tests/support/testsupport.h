@@ -1,0 +1,24 @@
+#pragma once
+
+// What the widget tests share: the application set up as the program sets it
+// up, and ways to reach and click the controls of built screens.
+
+#include "app/form.h"
+
+#include <QList>
+
+#include <string_view>
+
+struct ScreenDescription;
+struct ControlDescription;
+
+// Every screen window that exists, and those that are visible.
+QList<Form *> builtScreens();
+QList<Form *> visibleScreens();
+
+// A left click in the middle of the named control of the screen.
+void clickControl(Form &screen, std::string_view control);
+
+// The four screens' descriptions, and one control's description by name.
+QList<const ScreenDescription *> allScreens();
+const ControlDescription *findDescription(const ScreenDescription &screen, std::string_view name);

@@ -1,0 +1,219 @@
+// A screen built from its description: window, geometry in pixels, colours,
+// the state it starts in, option groups, literal captions and faulty tables.
+
+#include "app/screenbuilder.h"
+#include "app/startup.h"
+#include "quiz/quizscreens.h"
+#include "support/testsupport.h"
+
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using enum ControlKind;
+
+QColor backOf(const QWidget &widget)
+{
+    return widget.palette().color(widget.backgroundRole());
+}
+
+QColor buttonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+constexpr ControlDescription literalControls[] = {
+    {.name = "Frame1", .kind = Frame, .parent = "Fixture", .rect = {0, 0, 3000, 3000}, .Caption = "A&B <b>c</b>", .Font = {"MS Sans Serif", 9.75}},
+    {.name = "Option1", .kind = OptionButton, .parent = "Frame1", .rect = {150, 300, 2000, 300}, .Caption = "A&B", .Font = {"MS Sans Serif", 9.75}},
+    {.name = "Label1", .kind = Label, .parent = "Fixture", .rect = {3000, 0, 3000, 600}, .Caption = "  A&B  <b>c</b>  ", .Font = {"MS Sans Serif", 9.75}},
+    {.name = "Command1", .kind = CommandButton, .parent = "Fixture", .rect = {3000, 900, 3000, 600}, .Caption = "A&B", .Font = {"MS Sans Serif", 9.75}},
+};
+constexpr ScreenDescription literalFixture = {.name = "Fixture", .Caption = "A&B", .controls = literalControls};
+
+constexpr ControlDescription orphanControls[] = {
+    {.name = "Option1", .kind = OptionButton, .parent = "Frame9", .rect = {0, 0, 100, 100}},
+};
+constexpr ScreenDescription orphanFixture = {.name = "Fixture", .controls = orphanControls};
+
+constexpr ControlDescription twinControls[] = {
+    {.name = "Label1", .kind = Label, .parent = "Fixture", .rect = {0, 0, 100, 100}},
+    {.name = "Label1", .kind = Label, .parent = "Fixture", .rect = {0, 200, 100, 100}},
+};
+constexpr ScreenDescription twinFixture = {.name = "Fixture", .controls = twinControls};
+
+} // namespace
+
+class TestScreenBuilder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void init() { m_screen = buildScreen(Animals1.screen); }
+    void cleanup() { m_screen.reset(); }
+
+    void window();
+    void geometry_data();
+    void geometry();
+    void startsAsStored();
+    void colours_data();
+    void colours();
+    void optionGroups();
+    void resizingMovesNothing();
+    void captionsAreLiteral();
+    void faultyTables();
+
+private:
+    std::unique_ptr<Form> m_screen;
+};
+
+void TestScreenBuilder::window()
+{
+    QVERIFY(!m_screen->isVisible());
+    QCOMPARE(m_screen->objectName(), QStringLiteral("Animals1"));
+    QCOMPARE(m_screen->windowTitle(), QStringLiteral("Однопроходные животные"));
+    QVERIFY(m_screen->windowState() & Qt::WindowMaximized);
+    QCOMPARE(m_screen->size(), QSize(890, 593)); // restored: 13350 x 8895 twips
+    QCOMPARE(backOf(*m_screen), QColor(0x80, 0x00, 0x00));
+    QVERIFY(m_screen->autoFillBackground());
+}
+
+void TestScreenBuilder::geometry_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("pixels");
+
+    QTest::newRow("check button") << "Command1" << QRect(688, 88, 193, 49);
+    QTest::newRow("reset button") << "Command2" << QRect(688, 152, 193, 41);
+    QTest::newRow("question 2, the taller frame") << "Frame2" << QRect(8, 144, 649, 145);
+    QTest::newRow("option inside its frame") << "Option6" << QRect(16, 96, 225, 21);
+    QTest::newRow("verdict label of question 5") << "Label7" << QRect(344, 48, 161, 41);
+    QTest::newRow("library label") << "Библиотека" << QRect(688, 360, 193, 49);
+    QTest::newRow("lowest frame") << "Frame5" << QRect(8, 568, 649, 137);
+}
+
+void TestScreenBuilder::geometry()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, pixels);
+    QWidget *widget = m_screen->control<QWidget>(control.toStdString());
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), pixels);
+}
+
+void TestScreenBuilder::startsAsStored()
+{
+    for (const Question &question : Animals1.questions) {
+        auto *verdict = m_screen->control<QLabel>(question.verdictLabel);
+        QVERIFY(verdict && verdict->isHidden());
+        QVERIFY(verdict->text().isEmpty());
+    }
+    const QList<QRadioButton *> options = m_screen->findChildren<QRadioButton *>();
+    QCOMPARE(options.size(), 15);
+    for (const QRadioButton *option : options)
+        QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
+    for (const ControlDescription &control : Animals1.screen.controls) {
+        if (!control.Visible)
+            continue;
+        QWidget *widget = m_screen->control<QWidget>(control.name);
+        QVERIFY(widget && !widget->isHidden());
+        QVERIFY(widget->isEnabled());
+    }
+    QCOMPARE(m_screen->control<QLabel>("Библиотека")->text(), QStringLiteral("В библиотеку             "));
+    QCOMPARE(m_screen->control<QRadioButton>("Option3")->text(), toQString(findDescription(Animals1.screen, "Option3")->Caption));
+}
+
+void TestScreenBuilder::colours_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("text");
+
+    const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
+    QTest::newRow("frame") << "Frame1" << QColor(0x80, 0xFF, 0x80) << buttonText;
+    QTest::newRow("option") << "Option1" << QColor(0x80, 0xFF, 0x80) << buttonText;
+    QTest::newRow("button face") << "Command1" << QColor(0x00, 0xC0, 0x00) << buttonText;
+    QTest::newRow("exit label, black text") << "Выход" << QColor(0xFF, 0xC0, 0x80) << QColor(Qt::black);
+    QTest::newRow("next label, default text") << "Далее" << QColor(0xFF, 0xC0, 0x80) << buttonText;
+    QTest::newRow("verdict label on button face, red") << "Label1" << buttonFace() << QColor(Qt::red);
+}
+
+void TestScreenBuilder::colours()
+{
+    QFETCH(QString, control);
+    QFETCH(QColor, back);
+    QFETCH(QColor, text);
+    QWidget *widget = m_screen->control<QWidget>(control.toStdString());
+    QVERIFY(widget);
+    QCOMPARE(backOf(*widget), back);
+    QCOMPARE(widget->palette().color(widget->foregroundRole()), text);
+}
+
+void TestScreenBuilder::optionGroups()
+{
+    m_screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
+    auto option = [&](std::string_view name) { return m_screen->control<QRadioButton>(name); };
+
+    for (const char *name : {"Option1", "Option6", "Option9", "Option11", "Option14"})
+        clickControl(*m_screen, name);
+    for (const char *name : {"Option1", "Option6", "Option9", "Option11", "Option14"})
+        QVERIFY2(option(name)->isChecked(), name);
+
+    clickControl(*m_screen, "Option2");
+    QVERIFY(option("Option2")->isChecked());
+    QVERIFY(!option("Option1")->isChecked());
+    QVERIFY(!option("Option3")->isChecked());
+    for (const char *name : {"Option6", "Option9", "Option11", "Option14"})
+        QVERIFY2(option(name)->isChecked(), name);
+
+    clickControl(*m_screen, "Option2");
+    QVERIFY(option("Option2")->isChecked());
+}
+
+void TestScreenBuilder::resizingMovesNothing()
+{
+    m_screen->setWindowState(Qt::WindowNoState);
+    m_screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_screen.get()));
+    const QRect before = m_screen->control<QWidget>("Frame5")->geometry();
+    m_screen->resize(300, 200);
+    QCOMPARE(m_screen->control<QWidget>("Frame5")->geometry(), before);
+    m_screen->resize(1400, 1000);
+    QCOMPARE(m_screen->control<QWidget>("Frame5")->geometry(), before);
+}
+
+void TestScreenBuilder::captionsAreLiteral()
+{
+    const std::unique_ptr<Form> screen = buildScreen(literalFixture);
+    QVERIFY(screen);
+    for (const char *name : {"Option1", "Command1"}) {
+        auto *button = screen->control<QAbstractButton>(name);
+        QVERIFY2(QKeySequence::mnemonic(button->text()).isEmpty(), name);
+        QCOMPARE(button->text().replace(QStringLiteral("&&"), QStringLiteral("&")), QStringLiteral("A&B"));
+    }
+    auto *label = screen->control<QLabel>("Label1");
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), QStringLiteral("  A&B  <b>c</b>  "));
+    QVERIFY(!label->buddy());
+}
+
+void TestScreenBuilder::faultyTables()
+{
+#ifndef QT_NO_DEBUG
+    QSKIP("a faulty table stops a debug build at its assertion");
+#endif
+    QTest::ignoreMessage(QtWarningMsg, "Screen Fixture: unknown parent of Option1");
+    QVERIFY(!buildScreen(orphanFixture));
+    QTest::ignoreMessage(QtWarningMsg, "Screen Fixture: second control named Label1");
+    QVERIFY(!buildScreen(twinFixture));
+}
+
+QTEST_MAIN(TestScreenBuilder)
+#include "tst_screenbuilder.moc"

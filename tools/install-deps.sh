@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs the Debian packages that building and running the quiz need, and
+# with --test those that its tests need too. Does nothing when all are there.
+set -eu
+
+packages="cmake g++ make qt6-base-dev fonts-wine fonts-liberation fonts-dejavu-core"
+if [ "${1:-}" = "--test" ]; then
+    packages="$packages xvfb xauth openbox xdotool wmctrl imagemagick x11-utils"
+fi
+
+missing=""
+for package in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+        missing="$missing $package"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing:$missing"
+$sudo apt-get update
+# shellcheck disable=SC2086 # one word per package
+$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
