@@ -17,6 +17,15 @@ start_window_manager() {
     fail "the window manager did not start"
 }
 
+# Clicks the middle of a control of the screen shown in that window, by the
+# control's place in the screen's description.
+#     click_control WINDOW SCREEN CONTROL
+click_control() {
+    local name left top width height
+    read -r name left top width height < <("$geometry" "$2" "$3") || fail "no control $3 on $2"
+    xdotool mousemove --window "$1" $((left + width / 2)) $((top + height / 2)) click 1
+}
+
 start_quiz() {
     "$@" &
     quiz_pid=$!

@@ -3,6 +3,7 @@
 # window, "Однопроходные животные", and ends with code 0 when it is closed.
 set -u
 quiz=$1
+geometry=$2
 . "$(dirname "$0")/display.sh"
 
 start_window_manager
