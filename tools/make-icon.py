@@ -20,7 +20,7 @@ def inside(x, y, size, dx=0.0, dy=0.0):
     half_w, half_h = size * 0.36, size * 0.28
     if abs(u) > half_w or abs(v) > half_h:
         return None
-    edge = size / 32 * 1.2
+    edge = max(1.0, size / 28)
     if half_w - abs(u) < edge or half_h - abs(v) < edge:
         return "edge"
     return "title" if v < -half_h + size * 0.16 else "body"
