@@ -6,6 +6,8 @@ set -eu
 packages="cmake g++ make qt6-base-dev fonts-wine fonts-liberation fonts-dejavu-core"
 if [ "${1:-}" = "--test" ]; then
     packages="$packages xvfb xauth openbox xdotool wmctrl imagemagick x11-utils"
+    packages="$packages valgrind"
+    packages="$packages libx11-dev libxtst-dev libxdamage-dev" # the soak's driver, the benchmark's probe
 fi
 
 missing=""

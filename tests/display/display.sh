@@ -59,3 +59,63 @@ wait_for_quiz_exit() {
     done
     return 1
 }
+
+# Waits up to ten seconds until the window manager has maximised the window,
+# so that a click lands where the control is drawn.
+wait_until_maximised() {
+    for _ in $(seq 100); do
+        xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED_VERT && return 0
+        sleep 0.1
+    done
+    fail "window $1 was never maximised"
+}
+
+# Waits up to ten seconds until that window alone of the quiz's is visible.
+wait_until_only_window() {
+    for _ in $(seq 100); do
+        [ "$(visible_quiz_windows)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "windows $(visible_quiz_windows | tr '\n' ' ')are visible, not $1 alone"
+}
+
+# Clicks a control that opens another screen and waits until that screen's
+# window, maximised, is the only one visible; sets window to its id.
+#     switch_screen WINDOW SCREEN CONTROL TITLE
+switch_screen() {
+    click_control "$1" "$2" "$3"
+    window=$(wait_for_window "$4") || fail "$3 on $2 did not open $4"
+    wait_until_maximised "$window"
+    wait_until_only_window "$window"
+}
+
+# Waits for the quiz to end and fails unless it ended with code 0 and left no
+# window of any screen behind.
+expect_clean_exit() {
+    wait_for_quiz_exit || fail "the quiz did not end on $1"
+    [ "$quiz_code" -eq 0 ] || fail "the quiz ended with code $quiz_code on $1"
+    local left
+    left=$(xdotool search --name '^(Однопроходные|Сумчатые|Плацентарные) животные$|^Библиотека$')
+    [ -z "$left" ] || fail "windows $left are left after $1"
+}
+
+# Saves what the window's client area shows as a picture.
+screenshot() {
+    import -window "$1" "$2" || fail "no picture of window $1"
+}
+
+# Prints "left top width height" of a control, in client-area pixels.
+control_rect() {
+    local name rect
+    read -r name rect < <("$geometry" "$1" "$2") || fail "no control $2 on $1"
+    echo "$rect"
+}
+
+# How many pixels of a rectangle of a picture have exactly that colour.
+#     count_colour FILE "LEFT TOP WIDTH HEIGHT" RRGGBB
+count_colour() {
+    local left top width height
+    read -r left top width height <<<"$2"
+    convert "$1" -crop "${width}x${height}+${left}+${top}" +repage -format %c histogram:info:- |
+        awk -v colour="#$3" '$3 == colour { sub(":", "", $1); count += $1 } END { print count + 0 }'
+}
