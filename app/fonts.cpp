@@ -39,37 +39,37 @@ const QString &lastFallback()
     return family;
 }
 
-bool draws(const StandIn &standIn, int pixelSize, bool bold, bool cyrillic)
+QFont fontOf(const FontDescription &description, const QString &family)
 {
-    if (bold && standIn.regularOnly)
-        return false;
-    QFont font(standIn.family);
-    font.setPixelSize(pixelSize);
-    const QFontInfo drawn(font);
-    return drawn.family() == standIn.family && drawn.pixelSize() == pixelSize
-           && (!cyrillic
-               || QFontDatabase::writingSystems(standIn.family).contains(QFontDatabase::Cyrillic));
+    QFont font(family);
+    font.setPixelSize(pointsToPixels(description.points));
+    font.setWeight(QFont::Weight(int(description.weight)));
+    font.setItalic(description.italic);
+    font.setUnderline(description.underline);
+    font.setStrikeOut(description.strikethrough);
+    return font;
 }
 
-QString familyFor(const FontDescription &description, int pixelSize)
+// Whether the font is drawn by its own family at its own pixel size. Asking
+// loads the very font that the widgets then draw with, so it costs nothing more.
+bool drawnAsAsked(const QFont &font, bool cyrillic)
 {
-    const QString face = toQString(description.face);
+    const QFontInfo drawn(font);
+    return drawn.family() == font.family() && drawn.pixelSize() == font.pixelSize()
+           && (!cyrillic || QFontDatabase::writingSystems(font.family()).contains(QFontDatabase::Cyrillic));
+}
+
+QFont resolve(const FontDescription &description)
+{
     const bool bold = description.weight != FontWeight::Normal;
     const bool cyrillic = description.charset == CyrillicCharset;
-    static QHash<QString, QString> resolved;
-    const QString key = QStringLiteral("%1/%2/%3/%4").arg(face).arg(pixelSize).arg(bold).arg(cyrillic);
-    if (const auto found = resolved.constFind(key); found != resolved.constEnd())
-        return *found;
-
-    QString family = lastFallback();
-    for (const StandIn &standIn : standIns(face)) {
-        if (draws(standIn, pixelSize, bold, cyrillic)) {
-            family = standIn.family;
-            break;
-        }
+    for (const StandIn &standIn : standIns(toQString(description.face))) {
+        if (bold && standIn.regularOnly)
+            continue;
+        if (QFont font = fontOf(description, standIn.family); drawnAsAsked(font, cyrillic))
+            return font;
     }
-    resolved.insert(key, family);
-    return family;
+    return fontOf(description, lastFallback());
 }
 
 } // namespace
@@ -82,12 +82,17 @@ void addWineFonts()
 
 QFont toQFont(const FontDescription &description)
 {
-    const int pixelSize = pointsToPixels(description.points);
-    QFont font(familyFor(description, pixelSize));
-    font.setPixelSize(pixelSize);
-    font.setWeight(QFont::Weight(int(description.weight)));
-    font.setItalic(description.italic);
-    font.setUnderline(description.underline);
-    font.setStrikeOut(description.strikethrough);
-    return font;
+    static QHash<QString, QFont> resolved;
+    const QString key = QStringLiteral("%1/%2/%3/%4%5%6/%7")
+                            .arg(toQString(description.face))
+                            .arg(description.points)
+                            .arg(int(description.weight))
+                            .arg(description.italic)
+                            .arg(description.underline)
+                            .arg(description.strikethrough)
+                            .arg(description.charset);
+    auto found = resolved.constFind(key);
+    if (found == resolved.constEnd())
+        found = resolved.insert(key, resolve(description));
+    return *found;
 }
