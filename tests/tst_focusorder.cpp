@@ -25,17 +25,8 @@ private slots:
     void tabOrder();
 
 private:
-    Form *showScreen(const QString &name);
     std::unique_ptr<ScreenRegistry> m_registry;
 };
-
-Form *TestFocusOrder::showScreen(const QString &name)
-{
-    const auto screen = m_registry->GetScreen(name.toStdString());
-    if (screen.status.failed() || toolkit::Show(screen.value).failed())
-        return nullptr;
-    return QTest::qWaitForWindowActive(screen.value) ? screen.value : nullptr;
-}
 
 void TestFocusOrder::tabOrder_data()
 {
@@ -60,7 +51,7 @@ void TestFocusOrder::tabOrder()
 {
     QFETCH(QString, screen);
     QFETCH(QStringList, order);
-    Form *form = showScreen(screen);
+    Form *form = showScreen(*m_registry, screen);
     QVERIFY(form);
 
     auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };

@@ -235,7 +235,6 @@ private slots:
     void failedWriteStopsReset();
 
 private:
-    Form *showQuiz(const QString &name);
     QStringList takeFailedCalls() { return std::exchange(m_failedCalls, {}); }
 
     std::unique_ptr<ScreenRegistry> m_registry;
@@ -258,14 +257,6 @@ void TestQuizCommands::cleanup()
     toolkit::setUntrappedFailureHandler({});
     const QStringList unexpected = takeFailedCalls();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u", ")));
-}
-
-Form *TestQuizCommands::showQuiz(const QString &name)
-{
-    const auto screen = m_registry->GetScreen(name.toStdString());
-    if (screen.status.failed() || toolkit::Show(screen.value).failed())
-        return nullptr;
-    return QTest::qWaitForWindowActive(screen.value) ? screen.value : nullptr;
 }
 
 void TestQuizCommands::verdicts_data()
@@ -301,7 +292,7 @@ void TestQuizCommands::verdicts()
     QFETCH(QString, screen);
     QFETCH(QStringList, options);
     QFETCH(QString, verdicts);
-    Form *form = showQuiz(screen);
+    Form *form = showScreen(*m_registry, screen);
     QVERIFY(form);
 
     select(*form, options);
@@ -314,7 +305,7 @@ void TestQuizCommands::checkJudgesEachQuestionAnew()
 {
     QFETCH(QString, screen);
     const QuizKey &key = keyOf(screen);
-    Form *form = showQuiz(screen);
+    Form *form = showScreen(*m_registry, screen);
     QVERIFY(form);
     auto verdicts = [&] { return stateOf(*form, key).verdicts; };
 
@@ -347,7 +338,7 @@ void TestQuizCommands::resetHidesAndKeeps()
 {
     QFETCH(QString, screen);
     const QuizKey &key = keyOf(screen);
-    Form *form = showQuiz(screen);
+    Form *form = showScreen(*m_registry, screen);
     QVERIFY(form);
 
     select(*form, mixedSelection(key));
@@ -368,7 +359,7 @@ void TestQuizCommands::resetWithNothingShownChangesNothing()
 {
     QFETCH(QString, screen);
     const QuizKey &key = keyOf(screen);
-    Form *form = showQuiz(screen);
+    Form *form = showScreen(*m_registry, screen);
     QVERIFY(form);
     select(*form, mixedSelection(key));
 
@@ -397,7 +388,7 @@ void TestQuizCommands::otherQuizzesUntouched()
     for (const QuizKey &other : quizKeys) {
         if (other.screen == screen)
             continue;
-        Form *form = showQuiz(other.screen);
+        Form *form = showScreen(*m_registry, other.screen);
         QVERIFY(form);
         select(*form, mixedSelection(other));
         clickControl(*form, checkButton);
@@ -406,7 +397,7 @@ void TestQuizCommands::otherQuizzesUntouched()
     }
 
     const QuizKey &key = keyOf(screen);
-    Form *form = showQuiz(screen);
+    Form *form = showScreen(*m_registry, screen);
     QVERIFY(form);
     select(*form, key.wrongOptions);
     clickControl(*form, checkButton);
@@ -425,7 +416,7 @@ void TestQuizCommands::verdictLook()
 {
     QFETCH(QString, screen);
     const QuizKey &key = keyOf(screen);
-    Form *form = showQuiz(screen);
+    Form *form = showScreen(*m_registry, screen);
     QVERIFY(form);
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     auto area = [&](int question) {
@@ -459,7 +450,7 @@ void TestQuizCommands::verdictLook()
 void TestQuizCommands::placentalsCheckedOnOpening()
 {
     // The first focus is on Option10, which is not question 1's right option.
-    Form *form = showQuiz(QStringLiteral("Animals3"));
+    Form *form = showScreen(*m_registry, QStringLiteral("Animals3"));
     QVERIFY(form);
     clickControl(*form, checkButton);
     QCOMPARE(stateOf(*form, keyOf(QStringLiteral("Animals3"))).verdicts, QStringLiteral("-----"));
@@ -467,7 +458,7 @@ void TestQuizCommands::placentalsCheckedOnOpening()
 
 void TestQuizCommands::marsupialsSameWordsSeparateOptions()
 {
-    Form *form = showQuiz(QStringLiteral("Animals2"));
+    Form *form = showScreen(*m_registry, QStringLiteral("Animals2"));
     QVERIFY(form);
     auto caption = [&](const char *option) { return form->control<QRadioButton>(option)->text(); };
     QCOMPARE(caption("Option11"), QStringLiteral("Коала"));   // question 1
@@ -487,7 +478,7 @@ void TestQuizCommands::marsupialsSameWordsSeparateOptions()
 
 void TestQuizCommands::marsupialsNextKeepsItsBlank()
 {
-    Form *form = showQuiz(QStringLiteral("Animals2"));
+    Form *form = showScreen(*m_registry, QStringLiteral("Animals2"));
     QVERIFY(form);
     auto *next = form->control<QLabel>("Далее");
     QVERIFY(next);
@@ -520,7 +511,7 @@ void TestQuizCommands::failedReadStopsCheck()
     QFETCH(QString, screen);
     QFETCH(int, question);
     const QuizKey &key = keyOf(screen);
-    Form *form = showQuiz(screen);
+    Form *form = showScreen(*m_registry, screen);
     QVERIFY(form);
 
     // Hidden, empty and green before the failing check, which would make
@@ -570,7 +561,7 @@ void TestQuizCommands::failedWriteStopsReset()
     QFETCH(int, question);
     QFETCH(Call, call);
     const QuizKey &key = keyOf(screen);
-    Form *form = showQuiz(screen);
+    Form *form = showScreen(*m_registry, screen);
     QVERIFY(form);
 
     select(*form, key.rightOptions);

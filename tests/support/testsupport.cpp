@@ -1,6 +1,7 @@
 #include "support/testsupport.h"
 
 #include "app/project.h"
+#include "app/screenregistry.h"
 
 #include <QApplication>
 #include <QTest>
@@ -22,6 +23,14 @@ QList<Form *> visibleScreens()
     QList<Form *> screens = builtScreens();
     screens.removeIf([](const Form *form) { return !form->isVisible(); });
     return screens;
+}
+
+Form *showScreen(ScreenRegistry &registry, const QString &name)
+{
+    const auto screen = registry.GetScreen(name.toStdString());
+    if (screen.status.failed() || toolkit::Show(screen.value).failed())
+        return nullptr;
+    return QTest::qWaitForWindowActive(screen.value) ? screen.value : nullptr;
 }
 
 void clickControl(Form &screen, std::string_view control)

@@ -9,8 +9,13 @@
 
 #include <string_view>
 
+class ScreenRegistry;
 struct ScreenDescription;
 struct ControlDescription;
+
+// The screen of that name from the registry, shown and active; nullptr if
+// it could not be fetched, shown or activated.
+Form *showScreen(ScreenRegistry &registry, const QString &name);
 
 // Every screen window that exists, and those that are visible.
 QList<Form *> builtScreens();
