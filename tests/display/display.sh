@@ -6,11 +6,13 @@ fail() {
     exit 1
 }
 
+# Starts openbox and waits up to fifteen seconds, for a loaded machine, until
+# it manages the display.
 start_window_manager() {
     openbox --sm-disable >/dev/null 2>&1 &
     wm_pid=$!
     trap 'kill "$wm_pid" ${quiz_pid:-} 2>/dev/null' EXIT
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         wmctrl -m 2>/dev/null | grep -q Openbox && return
         sleep 0.1
     done

@@ -12,6 +12,5 @@ window=$(wait_for_window "Однопроходные животные") || fail 
 [ "$(visible_quiz_windows | wc -l)" -eq 1 ] || fail "more than one window is visible"
 
 wmctrl -i -c "$window"
-wait_for_quiz_exit || fail "the quiz did not end when its window was closed"
-[ "$quiz_code" -eq 0 ] || fail "the quiz ended with code $quiz_code"
+expect_clean_exit "closing its window"
 echo "PASS"
