@@ -12,8 +12,6 @@ class TitledFrame : public QWidget
 public:
     TitledFrame(QString caption, QWidget *parent);
 
-    const QString &caption() const { return m_caption; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
