@@ -43,15 +43,6 @@ constexpr ScreenDescription fixture = {.name = "Fixture", .Caption = "Fixture", 
 // What exitCodeOfClick() returns when the click has not ended the program.
 constexpr int StillRunning = -1;
 
-QStringList namesOf(const QList<Form *> &screens)
-{
-    QStringList names;
-    for (const Form *screen : screens)
-        names.append(screen->objectName());
-    names.sort();
-    return names;
-}
-
 QImage grabOf(QWidget &screen)
 {
     return screen.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -27,15 +27,6 @@ namespace {
 // What the event loop returns when a click did not end it.
 constexpr int stillRunning = 99;
 
-QStringList namesOf(const QList<Form *> &screens)
-{
-    QStringList names;
-    for (const Form *screen : screens)
-        names << screen->objectName();
-    names.sort();
-    return names;
-}
-
 Form *onlyVisibleScreen()
 {
     const QList<Form *> visible = visibleScreens();

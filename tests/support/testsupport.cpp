@@ -25,6 +25,15 @@ QList<Form *> visibleScreens()
     return screens;
 }
 
+QStringList namesOf(const QList<Form *> &screens)
+{
+    QStringList names;
+    for (const Form *screen : screens)
+        names.append(screen->objectName());
+    names.sort();
+    return names;
+}
+
 Form *showScreen(ScreenRegistry &registry, const QString &name)
 {
     const auto screen = registry.GetScreen(name.toStdString());

@@ -6,6 +6,7 @@
 #include "app/form.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <string_view>
 
@@ -20,6 +21,9 @@ Form *showScreen(ScreenRegistry &registry, const QString &name);
 // Every screen window that exists, and those that are visible.
 QList<Form *> builtScreens();
 QList<Form *> visibleScreens();
+
+// The screens' names, sorted.
+QStringList namesOf(const QList<Form *> &screens);
 
 // A left click in the middle of the named control of the screen.
 void clickControl(Form &screen, std::string_view control);
