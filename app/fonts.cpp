@@ -16,15 +16,16 @@ struct StandIn
     bool regularOnly = false;
 };
 
-// Wine's "MS Sans Serif" is a bitmap font of one size (13 px) and no bold, and
-// Wine's Tahoma Bold is its regular outlines spaced wider; so bold text, and
-// text of another size, takes the next family that draws it.
+// Wine's "MS Sans Serif" is a bitmap font of one size (13 px) and no bold, so
+// bold text, and text of another size, takes the next family that draws it.
+// Tahoma is drawn bold alone, and Wine's Tahoma Bold is its regular outlines
+// spaced wider; so Tahoma too takes Liberation Sans.
 const QList<StandIn> &standIns(const QString &face)
 {
     static const QHash<QString, QList<StandIn>> table = {
         {QStringLiteral("MS Sans Serif"),
          {{QStringLiteral("MS Sans Serif"), true}, {QStringLiteral("Liberation Sans")}}},
-        {QStringLiteral("Tahoma"), {{QStringLiteral("Tahoma"), true}, {QStringLiteral("Liberation Sans")}}},
+        {QStringLiteral("Tahoma"), {{QStringLiteral("Liberation Sans")}}},
         {QStringLiteral("Arial Unicode MS"), {{QStringLiteral("Liberation Sans")}}},
         {QStringLiteral("Georgia"), {{QStringLiteral("DejaVu Serif")}}},
     };
@@ -74,10 +75,9 @@ QFont resolve(const FontDescription &description)
 
 } // namespace
 
-void addWineFonts()
+void addWineMsSansSerif()
 {
     QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
 }
 
 QFont toQFont(const FontDescription &description)

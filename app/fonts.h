@@ -8,8 +8,8 @@
 
 class QFont;
 
-// Makes Wine's "MS Sans Serif" and "Tahoma" known to Qt: Debian keeps them
-// outside fontconfig's search path.
-void addWineFonts();
+// Makes Wine's "MS Sans Serif" known to Qt: Debian keeps it outside
+// fontconfig's search path.
+void addWineMsSansSerif();
 
 QFont toQFont(const FontDescription &font);

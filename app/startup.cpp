@@ -28,7 +28,7 @@ void setUpApplication()
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QGuiApplication::setDesktopFileName(QStringLiteral(MAMMALS_QUIZ_APP_ID));
     QApplication::setWindowIcon(programIcon());
-    addWineFonts();
+    addWineMsSansSerif();
 }
 
 toolkit::Status showStartUpScreen(ScreenRegistry &registry, const ProjectDescription &project)
