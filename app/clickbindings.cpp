@@ -1,21 +1,23 @@
 #include "app/clickbindings.h"
 
-#include "app/clickablelabel.h"
-#include "app/form.h"
+#include "app/failurepolicy.h"
+#include "app/navigation.h"
+#include "app/toolkit/clickablelabel.h"
+#include "app/toolkit/form.h"
 #include "quiz/quizcommands.h"
-#include "quiz/quizscreens.h"
 
 #include <QAbstractButton>
 
 namespace {
 
-toolkit::Status runClick(const ClickBinding &binding, Form &screen, ScreenRegistry &registry)
+toolkit::Status runClick(const ClickBinding &binding, Form &screen, std::span<const Question> questions,
+                         ScreenRegistry &registry)
 {
     switch (binding.action) {
     case ClickAction::CheckAnswers:
-        return CheckAnswers(screen, questionsOf(binding.screen));
+        return CheckAnswers(screen, questions);
     case ClickAction::ResetVerdicts:
-        return ResetVerdicts(screen, questionsOf(binding.screen));
+        return ResetVerdicts(screen, questions);
     case ClickAction::SwitchScreen:
         return SwitchScreen(registry, binding.screen, binding.target, binding.order);
     case ClickAction::EndProgram:
@@ -28,14 +30,15 @@ toolkit::Status runClick(const ClickBinding &binding, Form &screen, ScreenRegist
 
 } // namespace
 
-void bindClicks(Form &screen, std::span<const ClickBinding> bindings, ScreenRegistry &registry)
+void bindClicks(Form &screen, std::span<const ClickBinding> bindings,
+                std::span<const Question> questions, ScreenRegistry &registry)
 {
     for (const ClickBinding &binding : bindings) {
         if (toQString(binding.screen) != screen.objectName())
             continue;
-        const auto run = [&binding, &screen, &registry] {
-            if (const toolkit::Status status = runClick(binding, screen, registry); status.failed())
-                toolkit::handleUntrappedFailure(status);
+        const auto run = [&binding, &screen, questions, &registry] {
+            if (const toolkit::Status status = runClick(binding, screen, questions, registry); status.failed())
+                handleUntrappedFailure(status, registry);
         };
         auto *control = screen.control<QWidget>(binding.control);
         if (auto *button = qobject_cast<QAbstractButton *>(control)) {

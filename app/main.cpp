@@ -1,4 +1,4 @@
-#include "app/project.h"
+#include "app/mammalsquiz.h"
 #include "app/startup.h"
 
 #include <QApplication>

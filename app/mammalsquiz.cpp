@@ -1,18 +1,18 @@
-#include "app/project.h"
+#include "app/mammalsquiz.h"
 
 #include "library/biblioteka.h"
-#include "quiz/quizscreens.h"
+#include "quiz/quizzes.h"
 
 namespace {
 
 using enum ClickAction;
 using enum SwitchOrder;
 
-constexpr const ScreenDescription *screens[] = {
-    &Animals1.screen,
-    &Animals2.screen,
-    &Animals3.screen,
-    &biblioteka,
+constexpr ProgramScreen screens[] = {
+    {Animals1.screen, Animals1.questions},
+    {Animals2.screen, Animals2.questions},
+    {Animals3.screen, Animals3.questions},
+    {biblioteka},
 };
 
 constexpr ClickBinding bindings[] = {

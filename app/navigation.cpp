@@ -41,8 +41,8 @@ toolkit::Status SwitchScreen(ScreenRegistry &registry, std::string_view source,
     return {};
 }
 
-void EndProgram(ScreenRegistry &registry)
+void EndProgram(ScreenRegistry &registry, int exitCode)
 {
     registry.hideAll();
-    QCoreApplication::exit(EXIT_SUCCESS);
+    QCoreApplication::exit(exitCode);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/toolkit.h"
+#include "app/project.h"
+#include "app/toolkit/checkedcalls.h"
 
+#include <cstdlib>
 #include <string_view>
 
 class ScreenRegistry;
-
-enum class SwitchOrder { HideFirst, ShowFirst };
 
 // Hides the source screen and shows the target in the given order, fetching
 // each from the registry right before the step that uses it. Stops at the
@@ -14,6 +14,7 @@ enum class SwitchOrder { HideFirst, ShowFirst };
 toolkit::Status SwitchScreen(ScreenRegistry &registry, std::string_view source,
                              std::string_view target, SwitchOrder order);
 
-// Ends the program at once: every built screen closes with it, nothing is
-// asked and nothing saved.
-void EndProgram(ScreenRegistry &registry);
+// The one way the program ends: every built screen closes at once, so that
+// no click queued for one runs, and the event loop returns the exit code.
+// Nothing is asked and nothing saved.
+void EndProgram(ScreenRegistry &registry, int exitCode = EXIT_SUCCESS);

@@ -1,15 +1,9 @@
 #include "app/screenregistry.h"
 
-#include "app/clickbindings.h"
-#include "app/form.h"
-#include "app/navigation.h"
-#include "app/project.h"
-#include "app/screenbuilder.h"
+#include "app/toolkit/form.h"
 
-#include <algorithm>
-
-ScreenRegistry::ScreenRegistry(const ProjectDescription &project)
-    : m_project(project)
+ScreenRegistry::ScreenRegistry(Factory factory)
+    : m_factory(std::move(factory))
 {
 }
 
@@ -20,20 +14,11 @@ toolkit::Checked<Form *> ScreenRegistry::GetScreen(std::string_view name)
     if (const auto built = m_screens.find(name); built != m_screens.end())
         return {built->second.get(), {}};
 
-    const auto &screens = m_project.screens;
-    const auto description = std::find_if(screens.begin(), screens.end(),
-                                           [&](const auto *screen) { return screen->name == name; });
-    if (description == screens.end())
-        return {nullptr, toolkit::Status::failure(QStringLiteral("GetScreen of ") + toQString(name))};
-
-    std::unique_ptr<Form> screen = buildScreen(**description);
+    std::unique_ptr<Form> screen = m_factory(name, *this);
     if (!screen)
-        return {nullptr, toolkit::Status::failure(QStringLiteral("building ") + toQString(name))};
-    bindClicks(*screen, m_project.bindings, *this);
-    QObject::connect(screen.get(), &Form::closedFromFrame, screen.get(), [this] { EndProgram(*this); });
-
+        return {nullptr, toolkit::Status::failure(toolkit::Call::Build, toQString(name))};
     Form *instance = screen.get();
-    m_screens.emplace((*description)->name, std::move(screen));
+    m_screens.emplace(name, std::move(screen));
     return {instance, {}};
 }
 

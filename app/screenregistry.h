@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/toolkit.h"
+#include "app/toolkit/checkedcalls.h"
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class Form;
-struct ProjectDescription;
 
 // The one instance of each screen: built, hidden, the first time it is asked
 // for, and kept until the program ends. It holds nothing else; which screen
@@ -16,13 +16,17 @@ struct ProjectDescription;
 class ScreenRegistry
 {
 public:
-    explicit ScreenRegistry(const ProjectDescription &project);
+    // Builds the named screen, hidden and wired to the registry; nullptr if
+    // there is no such screen or it cannot be built.
+    using Factory = std::function<std::unique_ptr<Form>(std::string_view name, ScreenRegistry &registry)>;
+
+    explicit ScreenRegistry(Factory factory);
     ~ScreenRegistry();
 
     toolkit::Checked<Form *> GetScreen(std::string_view name);
     void hideAll();
 
 private:
-    const ProjectDescription &m_project;
-    std::map<std::string_view, std::unique_ptr<Form>, std::less<>> m_screens;
+    Factory m_factory;
+    std::map<std::string, std::unique_ptr<Form>, std::less<>> m_screens;
 };

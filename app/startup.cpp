@@ -1,8 +1,10 @@
 #include "app/startup.h"
 
-#include "app/fonts.h"
+#include "app/failurepolicy.h"
 #include "app/project.h"
+#include "app/screenfactory.h"
 #include "app/screenregistry.h"
+#include "app/toolkit/fonts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,6 +30,9 @@ void setUpApplication()
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QGuiApplication::setDesktopFileName(QStringLiteral(MAMMALS_QUIZ_APP_ID));
     QApplication::setWindowIcon(programIcon());
+    // The program ends by EndProgram alone, so that no window event can end
+    // it with another exit code.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     addWineMsSansSerif();
 }
 
@@ -42,9 +47,9 @@ toolkit::Status showStartUpScreen(ScreenRegistry &registry, const ProjectDescrip
 int runProject(const ProjectDescription &project)
 {
     setUpApplication();
-    ScreenRegistry registry(project);
+    ScreenRegistry registry(screenFactory(project));
     if (const toolkit::Status shown = showStartUpScreen(registry, project); shown.failed()) {
-        toolkit::handleUntrappedFailure(shown);
+        handleUntrappedFailure(shown, registry);
         return EXIT_FAILURE;
     }
     return QApplication::exec();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/toolkit.h"
+#include "app/toolkit/checkedcalls.h"
 
 class ScreenRegistry;
 struct ProjectDescription;

@@ -6,11 +6,12 @@
 // library gives one sample a run, since only a fresh process makes it.
 //     screen-timings [REPEATS]
 
-#include "app/form.h"
-#include "app/project.h"
+#include "app/toolkit/form.h"
+#include "app/mammalsquiz.h"
+#include "app/screenfactory.h"
 #include "app/screenregistry.h"
 #include "app/startup.h"
-#include "quiz/quizscreens.h"
+#include "quiz/quizzes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -77,7 +78,7 @@ public:
     {
         const auto found = m_registry.GetScreen(name);
         if (found.status.failed())
-            qFatal("screen-timings: %s", qPrintable(found.status.failedCall()));
+            qFatal("screen-timings: could not %s", qPrintable(found.status.description()));
         return *found.value;
     }
 
@@ -138,7 +139,7 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     setUpApplication();
-    ScreenRegistry registry(mammalsQuiz);
+    ScreenRegistry registry(screenFactory(mammalsQuiz));
     ClickTimer clicks(registry);
 
     if (showStartUpScreen(registry, mammalsQuiz).failed())

@@ -55,7 +55,7 @@ constexpr ScreenDescription biblioteka = {
     .Caption = "Библиотека",
     .BackColor = 0x00000080,
     .WindowState = WindowOpening::Maximized,
-    .StartUpPosition = WindowPlacement::WindowsDefault,
+    .StartUpPosition = WindowPlacement::WindowSystemDefault,
     .restored = {120, 450, 4560, 3030},
     .controls = controls,
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screenmodel.h"
+#include "app/toolkit/screenmodel.h"
 
 // The library screen.
 extern const ScreenDescription biblioteka;

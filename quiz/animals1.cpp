@@ -1,4 +1,4 @@
-#include "quiz/quizscreens.h"
+#include "quiz/quizzes.h"
 
 // The monotremes quiz, the screen that opens at start-up.
 
@@ -50,7 +50,7 @@ constexpr QuizScreen Animals1 = {
         .Caption = "Однопроходные животные",
         .BackColor = 0x00000080,
         .WindowState = WindowOpening::Maximized,
-        .StartUpPosition = WindowPlacement::WindowsDefault,
+        .StartUpPosition = WindowPlacement::WindowSystemDefault,
         .restored = {120, 450, 13350, 8895},
         .controls = controls,
     },

@@ -1,4 +1,4 @@
-#include "quiz/quizscreens.h"
+#include "quiz/quizzes.h"
 
 // The marsupials quiz.
 
@@ -53,7 +53,7 @@ constexpr QuizScreen Animals2 = {
         .ForeColor = 0x00000000,
         .Font = FontDescription{"Gill Sans MT", 20.25, Normal, 0},
         .WindowState = WindowOpening::Maximized,
-        .StartUpPosition = WindowPlacement::WindowsDefault,
+        .StartUpPosition = WindowPlacement::WindowSystemDefault,
         .restored = {225, 555, 15120, 10215},
         .controls = controls,
     },

@@ -1,4 +1,4 @@
-#include "quiz/quizscreens.h"
+#include "quiz/quizzes.h"
 
 // The placental mammals quiz.
 
@@ -50,7 +50,7 @@ constexpr QuizScreen Animals3 = {
         .Caption = "Плацентарные животные",
         .BackColor = 0x00000080,
         .WindowState = WindowOpening::Maximized,
-        .StartUpPosition = WindowPlacement::WindowsDefault,
+        .StartUpPosition = WindowPlacement::WindowSystemDefault,
         .restored = {120, 450, 4560, 3030},
         .controls = controls,
     },

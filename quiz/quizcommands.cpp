@@ -1,6 +1,6 @@
 #include "quiz/quizcommands.h"
 
-#include "app/form.h"
+#include "app/toolkit/form.h"
 
 #include <QLabel>
 #include <QRadioButton>

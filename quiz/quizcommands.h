@@ -4,8 +4,8 @@
 // whose button was clicked, question by question in question order, and stops
 // at the first call that fails.
 
-#include "app/toolkit.h"
-#include "quiz/quizscreen.h"
+#include "app/toolkit/checkedcalls.h"
+#include "quiz/quizpattern.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 // Tab and Shift+Tab move the focus over options and buttons alone, in
 // TabIndex order, and wrap; the first focus is on the lowest TabIndex.
 
-#include "app/project.h"
+#include "app/mammalsquiz.h"
 #include "app/screenregistry.h"
 #include "app/startup.h"
 #include "support/testsupport.h"
@@ -18,7 +18,7 @@ class TestFocusOrder : public QObject
 
 private slots:
     void initTestCase() { setUpApplication(); }
-    void init() { m_registry = std::make_unique<ScreenRegistry>(mammalsQuiz); }
+    void init() { m_registry = makeRegistry(); }
     void cleanup() { m_registry.reset(); }
 
     void tabOrder_data();

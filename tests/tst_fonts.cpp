@@ -2,9 +2,9 @@
 // stored size and weight, and that family has every character of the texts
 // it draws.
 
-#include "app/fonts.h"
-#include "app/qtconvert.h"
-#include "app/screenbuilder.h"
+#include "app/toolkit/fonts.h"
+#include "app/toolkit/units.h"
+#include "app/toolkit/screenbuilder.h"
 #include "app/startup.h"
 #include "support/testsupport.h"
 
@@ -59,20 +59,16 @@ void TestFonts::standIn()
 
 void TestFonts::everyCaptionDrawn_data()
 {
-    QTest::addColumn<QString>("screen");
-    for (const ScreenDescription *screen : allScreens())
-        QTest::newRow(screen->name.data()) << toQString(screen->name);
+    addScreenRows();
 }
 
 void TestFonts::everyCaptionDrawn()
 {
     QFETCH(QString, screen);
-    const auto screens = allScreens();
-    const auto description = std::find_if(screens.begin(), screens.end(),
-                                          [&](const auto *s) { return toQString(s->name) == screen; });
-    const std::unique_ptr<Form> form = buildScreen(**description);
+    const ScreenDescription &description = screenNamed(screen).description;
+    const std::unique_ptr<Form> form = buildScreen(description);
     QVERIFY(form);
-    for (const ControlDescription &control : (*description)->controls) {
+    for (const ControlDescription &control : description.controls) {
         if (control.kind == ControlKind::Image)
             continue;
         QWidget *widget = form->control<QWidget>(control.name);

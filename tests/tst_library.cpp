@@ -2,12 +2,13 @@
 // drawn, the one instance that the quizzes share, the keys that do nothing on
 // it and the clicks that do something.
 
-#include "app/project.h"
-#include "app/screenbuilder.h"
+#include "app/failurepolicy.h"
+#include "app/mammalsquiz.h"
+#include "app/toolkit/screenbuilder.h"
 #include "app/screenregistry.h"
+#include "app/toolkit/plannedfailures.h"
 #include "app/startup.h"
 #include "library/biblioteka.h"
-#include "quiz/quizscreens.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -40,31 +41,16 @@ constexpr ControlDescription fixtureControls[] = {
 };
 constexpr ScreenDescription fixture = {.name = "Fixture", .Caption = "Fixture", .BackColor = 0x00000080, .restored = {120, 450, 4560, 3030}, .controls = fixtureControls};
 
-// What exitCodeOfClick() returns when the click has not ended the program.
-constexpr int StillRunning = -1;
-
 QImage grabOf(QWidget &screen)
 {
     return screen.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Clicks the window at that point, so that the click goes to whatever control
-// lies there, inside a running event loop: a click that ends the program is
-// seen ending it, and the loop is left a moment after any other click.
-int exitCodeOfClick(Form &screen, QPoint at)
-{
-    QObject guard; // drops the timers once the loop is left
-    QTimer::singleShot(0, &guard, [&] {
-        QTest::mouseClick(screen.windowHandle(), Qt::LeftButton, {}, at);
-        QTimer::singleShot(100, &guard, [] { QCoreApplication::exit(StillRunning); });
-    });
-    return QApplication::exec();
-}
-
 // Clicks a control and returns the one screen visible after it.
 Form *switchBy(Form &screen, std::string_view control)
 {
-    clickControl(screen, control);
+    if (!clickControl(screen, control))
+        return nullptr;
     const QList<Form *> visible = visibleScreens();
     if (visible.size() != 1 || !QTest::qWaitForWindowExposed(visible.first()))
         return nullptr;
@@ -180,43 +166,16 @@ double thumbnailDifference(const QImage &shown, const QImage &expected)
     return sum / (3 * a.width() * a.height());
 }
 
-const QuizScreen &quizNamed(const QString &name)
-{
-    for (const QuizScreen *quiz : {&Animals1, &Animals2, &Animals3}) {
-        if (toQString(quiz->screen.name) == name)
-            return *quiz;
-    }
-    Q_UNREACHABLE();
-}
-
 std::string_view libraryLabelOf(const QString &quiz)
 {
     return quiz == QStringLiteral("Animals1") ? "Библиотека" : "вбиблиотеку";
 }
 
-// What the learner leaves on a quiz: the options selected and the verdicts.
-QStringList quizState(const Form &quiz)
+bool answerSomeQuestions(Form &quiz)
 {
-    QStringList state;
-    for (const QRadioButton *option : quiz.findChildren<QRadioButton *>()) {
-        if (option->isChecked())
-            state.append(option->objectName());
-    }
-    for (const Question &question : quizNamed(quiz.objectName()).questions) {
-        const QLabel *verdict = quiz.control<QLabel>(question.verdictLabel);
-        state.append(QStringLiteral("%1 %2 \"%3\" %4")
-                         .arg(verdict->objectName(), verdict->isVisibleTo(&quiz) ? "shown" : "hidden",
-                              verdict->text(), verdict->palette().color(verdict->foregroundRole()).name()));
-    }
-    return state;
-}
-
-void answerSomeQuestions(Form &quiz)
-{
-    const auto &questions = quizNamed(quiz.objectName()).questions;
-    clickControl(quiz, questions[0].options[1]);
-    clickControl(quiz, questions[2].options[0]);
-    clickControl(quiz, "Command1");
+    const auto &questions = screenNamed(quiz.objectName()).questions;
+    return clickControl(quiz, questions[0].options[1]) && clickControl(quiz, questions[2].options[0])
+           && clickControl(quiz, "Command1");
 }
 
 } // namespace
@@ -230,8 +189,6 @@ private slots:
     void init();
     void cleanup();
 
-    void rectangles_data();
-    void rectangles();
     void bands_data();
     void bands();
     void texts_data();
@@ -259,7 +216,7 @@ private:
 
     std::unique_ptr<ScreenRegistry> m_registry;
     std::unique_ptr<Form> m_fixture;
-    QStringList m_failures;
+    FailedCalls m_failures;
 };
 
 void TestLibrary::initTestCase()
@@ -272,10 +229,10 @@ void TestLibrary::initTestCase()
 
 void TestLibrary::init()
 {
-    m_registry = std::make_unique<ScreenRegistry>(mammalsQuiz);
+    m_registry = makeRegistry();
     // A failing handler would otherwise stop the run at a modal message box.
-    toolkit::setUntrappedFailureHandler([this](const toolkit::Status &failure) {
-        m_failures.append(failure.failedCall());
+    setUntrappedFailureHandler([this](const toolkit::Status &failure) {
+        m_failures.append(failedCallOf(failure));
     });
 }
 
@@ -284,9 +241,8 @@ void TestLibrary::cleanup()
     m_fixture.reset();
     m_registry.reset();
     toolkit::clearPlannedFailures();
-    toolkit::setUntrappedFailureHandler({});
-    const QStringList failures = std::exchange(m_failures, {});
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral(", "))));
+    setUntrappedFailureHandler({});
+    QCOMPARE(std::exchange(m_failures, {}), FailedCalls());
 }
 
 // Start-up, then the library label of the first quiz.
@@ -308,36 +264,6 @@ Form *TestLibrary::showFixture()
     m_fixture = buildScreen(fixture);
     m_fixture->show();
     return QTest::qWaitForWindowExposed(m_fixture.get()) ? m_fixture.get() : nullptr;
-}
-
-void TestLibrary::rectangles_data()
-{
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QRect>("pixels");
-
-    QTest::newRow("squirrel") << "Image3" << QRect(40, 528, 185, 185);
-    QTest::newRow("placental mammals text") << "Label6" << QRect(232, 528, 729, 185);
-    QTest::newRow("kangaroo") << "Image2" << QRect(768, 312, 193, 209);
-    QTest::newRow("echidna") << "Image1" << QRect(40, 16, 193, 209);
-    QTest::newRow("marsupials text") << "Label5" << QRect(40, 312, 721, 209);
-    QTest::newRow("Выход") << "Label4" << QRect(768, 240, 193, 57);
-    QTest::newRow("3 задание") << "Label3" << QRect(528, 240, 201, 57);
-    QTest::newRow("2 задание") << "Label2" << QRect(280, 240, 209, 57);
-    QTest::newRow("1 задание") << "Label1" << QRect(40, 240, 201, 57);
-    QTest::newRow("monotremes text") << "библиотека1" << QRect(240, 16, 721, 209);
-}
-
-void TestLibrary::rectangles()
-{
-    QFETCH(QString, control);
-    QFETCH(QRect, pixels);
-    Form *library = openLibrary();
-    QVERIFY(library);
-    QWidget *widget = library->control<QWidget>(control.toStdString());
-    QVERIFY(widget);
-    QCOMPARE(widget->parentWidget(), library);
-    QCOMPARE(widget->geometry(), pixels);
-    QVERIFY(widget->isVisible());
 }
 
 void TestLibrary::bands_data()
@@ -366,6 +292,8 @@ void TestLibrary::bands()
     for (const QString &name : controls) {
         QWidget *widget = library->control<QWidget>(name.toStdString());
         QVERIFY2(widget, qPrintable(name));
+        QCOMPARE(widget->parentWidget(), library);
+        QVERIFY(widget->isVisible());
         band.append(widget->geometry());
     }
     QCOMPARE(band.first().left(), twipsToPixels(600));
@@ -562,7 +490,7 @@ void TestLibrary::quizFromLibrary()
     QStringList expected;
     QString firstFocus;
     {
-        const std::unique_ptr<Form> newlyMade = buildScreen(quizNamed(quiz).screen);
+        const std::unique_ptr<Form> newlyMade = buildScreen(screenNamed(quiz).description);
         expected = quizState(*newlyMade);
         QVERIFY(newlyMade->focusWidget());
         firstFocus = newlyMade->focusWidget()->objectName();
@@ -570,7 +498,7 @@ void TestLibrary::quizFromLibrary()
     if (visitedBefore) {
         Form *shown = switchBy(*library, label.toStdString());
         QVERIFY(shown);
-        answerSomeQuestions(*shown);
+        QVERIFY(answerSomeQuestions(*shown));
         const QStringList left = quizState(*shown);
         QVERIFY(left != expected);
         expected = left;
@@ -681,9 +609,9 @@ void TestLibrary::clickAnywhereOnLabel_data()
     QTest::newRow("2 задание, below the caption") << "Label2" << QPoint(104, 50) << QStringList{"Animals2"} << StillRunning;
     QTest::newRow("3 задание, top-right corner") << "Label3" << QPoint(200, 0) << QStringList{"Animals3"} << StillRunning;
     QTest::newRow("3 задание, right of the caption") << "Label3" << QPoint(195, 28) << QStringList{"Animals3"} << StillRunning;
-    QTest::newRow("Выход, bottom-left corner") << "Label4" << QPoint(0, 56) << QStringList{} << 0;
-    QTest::newRow("Выход, on its trailing blanks") << "Label4" << QPoint(140, 15) << QStringList{} << 0;
-    QTest::newRow("Выход, right of the caption") << "Label4" << QPoint(185, 28) << QStringList{} << 0;
+    QTest::newRow("Выход, bottom-left corner") << "Label4" << QPoint(0, 56) << QStringList{} << EXIT_SUCCESS;
+    QTest::newRow("Выход, on its trailing blanks") << "Label4" << QPoint(140, 15) << QStringList{} << EXIT_SUCCESS;
+    QTest::newRow("Выход, right of the caption") << "Label4" << QPoint(185, 28) << QStringList{} << EXIT_SUCCESS;
 }
 
 void TestLibrary::clickAnywhereOnLabel()

@@ -2,10 +2,11 @@
 // screens exist afterwards, that a screen comes back as it was left, the
 // order of the two steps of a switch, and what a failed step leaves behind.
 
-#include "app/project.h"
+#include "app/failurepolicy.h"
+#include "app/mammalsquiz.h"
 #include "app/screenregistry.h"
+#include "app/toolkit/plannedfailures.h"
 #include "app/startup.h"
-#include "quiz/quizscreens.h"
 #include "support/testsupport.h"
 
 #include <QApplication>
@@ -20,12 +21,7 @@
 #include <memory>
 #include <span>
 
-Q_DECLARE_METATYPE(toolkit::Call)
-
 namespace {
-
-// What the event loop returns when a click did not end it.
-constexpr int stillRunning = 99;
 
 Form *onlyVisibleScreen()
 {
@@ -33,10 +29,9 @@ Form *onlyVisibleScreen()
     return visible.size() == 1 ? visible.first() : nullptr;
 }
 
-void click(Form &screen, const QString &control)
+std::string controlName(const QString &control)
 {
-    const QByteArray name = control.toUtf8();
-    clickControl(screen, {name.constData(), std::size_t(name.size())});
+    return control.toStdString();
 }
 
 // Clicks each label in turn on the screen that is visible at that moment.
@@ -46,47 +41,13 @@ void walk(const QStringList &labels)
         Form *screen = onlyVisibleScreen();
         QVERIFY2(screen, qPrintable(QStringLiteral("no single visible screen before %1").arg(label)));
         QVERIFY(QTest::qWaitForWindowExposed(screen));
-        click(*screen, label);
-        if (QTest::currentTestFailed())
-            return;
+        QVERIFY(clickControl(*screen, controlName(label)));
     }
-}
-
-// Clicks the control inside the application's event loop, as the program
-// runs, and returns the code that the loop ends with.
-int exitCodeOfClick(Form &screen, const QString &control)
-{
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(stillRunning); });
-    guard.start(5000);
-    QTimer::singleShot(0, &screen, [&] { click(screen, control); });
-    return QApplication::exec();
 }
 
 std::span<const Question> questionsOn(const Form &screen)
 {
-    return questionsOf(screen.objectName().toStdString());
-}
-
-// Every selection and verdict of a quiz screen, one line per question.
-QStringList quizState(const Form &screen)
-{
-    QStringList state;
-    for (const Question &question : questionsOn(screen)) {
-        QString selected = QStringLiteral("none");
-        for (std::string_view option : question.options) {
-            if (screen.control<QRadioButton>(option)->isChecked())
-                selected = toQString(option);
-        }
-        const auto *verdict = screen.control<QLabel>(question.verdictLabel);
-        state << QStringLiteral("%1: %2 selected, %3 %4 \"%5\" %6")
-                     .arg(question.number)
-                     .arg(selected, verdict->objectName(),
-                          verdict->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"),
-                          verdict->text(), verdict->palette().color(QPalette::WindowText).name());
-    }
-    return state;
+    return screenNamed(screen.objectName()).questions;
 }
 
 // Questions 1 and 4 answered right, 2 and 5 wrong, 3 left open, then checked.
@@ -97,11 +58,10 @@ void answerAndCheck(Form &screen)
         return *std::find_if(question.options.begin(), question.options.end(),
                              [&](std::string_view option) { return option != question.rightOption; });
     };
-    clickControl(screen, questions[0].rightOption);
-    clickControl(screen, wrongOption(questions[1]));
-    clickControl(screen, questions[3].rightOption);
-    clickControl(screen, wrongOption(questions[4]));
-    clickControl(screen, "Command1");
+    for (std::string_view option : {questions[0].rightOption, wrongOption(questions[1]),
+                                    questions[3].rightOption, wrongOption(questions[4])})
+        QVERIFY(clickControl(screen, option));
+    QVERIFY(clickControl(screen, "Command1"));
 }
 
 } // namespace
@@ -133,7 +93,7 @@ private:
     void startRecordingSteps();
 
     std::unique_ptr<ScreenRegistry> m_registry;
-    QStringList m_untrapped;
+    FailedCalls m_untrapped;
     QStringList m_steps;
     QSet<QString> m_seenScreens;
 };
@@ -170,9 +130,9 @@ void TestNavigation::startRecordingSteps()
 void TestNavigation::init()
 {
     m_untrapped.clear();
-    toolkit::setUntrappedFailureHandler(
-        [this](const toolkit::Status &failure) { m_untrapped << failure.failedCall(); });
-    m_registry = std::make_unique<ScreenRegistry>(mammalsQuiz);
+    setUntrappedFailureHandler(
+        [this](const toolkit::Status &failure) { m_untrapped << failedCallOf(failure); });
+    m_registry = makeRegistry();
     QVERIFY(!showStartUpScreen(*m_registry, mammalsQuiz).failed());
     QVERIFY(QTest::qWaitForWindowExposed(onlyVisibleScreen()));
 }
@@ -182,7 +142,7 @@ void TestNavigation::cleanup()
     qApp->removeEventFilter(this);
     m_registry.reset();
     toolkit::clearPlannedFailures();
-    toolkit::setUntrappedFailureHandler({});
+    setUntrappedFailureHandler({});
 }
 
 void TestNavigation::navigationLabel_data()
@@ -232,10 +192,10 @@ void TestNavigation::navigationLabel()
     QVERIFY(QTest::qWaitForWindowExposed(source));
 
     if (shown.isEmpty()) {
-        QCOMPARE(exitCodeOfClick(*source, label), EXIT_SUCCESS);
+        QCOMPARE(exitCodeOfClick(*source, controlName(label)), EXIT_SUCCESS);
         QCOMPARE(namesOf(visibleScreens()), QStringList());
     } else {
-        click(*source, label);
+        QVERIFY(clickControl(*source, controlName(label)));
         QCOMPARE(namesOf(visibleScreens()), QStringList{shown});
         const Form *target = onlyVisibleScreen();
         QCOMPARE(target->windowModality(), Qt::NonModal);
@@ -243,7 +203,7 @@ void TestNavigation::navigationLabel()
         QVERIFY(!target->windowHandle()->transientParent());
     }
     QCOMPARE(namesOf(builtScreens()), built);
-    QCOMPARE(m_untrapped, QStringList());
+    QCOMPARE(m_untrapped, FailedCalls());
 }
 
 void TestNavigation::stateKept_data()
@@ -269,6 +229,8 @@ void TestNavigation::stateKept()
     Form *quiz = onlyVisibleScreen();
     QVERIFY(quiz);
     answerAndCheck(*quiz);
+    if (QTest::currentTestFailed())
+        return;
     const QStringList left = quizState(*quiz);
     QVERIFY2(left.filter(u"shown \"Верно!\" #00ff00").size() == 2, qPrintable(left.join('\n')));
     QVERIFY2(left.filter(u"shown \"Неверно!\" #ff0000").size() == 3, qPrintable(left.join('\n')));
@@ -377,9 +339,7 @@ void TestNavigation::failedStep()
 
     QCOMPARE(namesOf(visibleScreens()), visible);
     QCOMPARE(namesOf(builtScreens()), built);
-    const QString failedCall = failingCall == toolkit::Call::Show ? QStringLiteral("Show of ")
-                                                                   : QStringLiteral("Hide of ");
-    QCOMPARE(m_untrapped, QStringList{failedCall + failingScreen});
+    QCOMPARE(m_untrapped, (FailedCalls{{failingCall, failingScreen}}));
 }
 
 QTEST_MAIN(TestNavigation)

@@ -2,8 +2,10 @@
 // selections give, what a reset hides and what it keeps, how a verdict looks,
 // and where a failed call stops a command.
 
-#include "app/project.h"
+#include "app/failurepolicy.h"
+#include "app/mammalsquiz.h"
 #include "app/screenregistry.h"
+#include "app/toolkit/plannedfailures.h"
 #include "app/startup.h"
 #include "support/testsupport.h"
 
@@ -146,26 +148,21 @@ QStringList colourNames(const QList<QColor> &colours)
     return names;
 }
 
-void select(Form &screen, const QStringList &options)
+[[nodiscard]] bool select(Form &screen, const QStringList &options)
 {
-    for (const QString &option : options)
-        clickControl(screen, option.toStdString());
+    return std::all_of(options.begin(), options.end(),
+                       [&](const QString &option) { return clickControl(screen, option.toStdString()); });
 }
 
 // Activates a button from the keyboard, as a learner who tabbed to it.
-void pressWithSpace(Form &screen, const char *button)
+[[nodiscard]] bool pressWithSpace(Form &screen, const char *button)
 {
     QWidget *widget = screen.control<QWidget>(button);
-    QVERIFY(widget);
+    if (!widget)
+        return false;
     widget->setFocus(Qt::TabFocusReason);
-    QVERIFY(widget->hasFocus());
     QTest::keyClick(widget, Qt::Key_Space);
-}
-
-// Whether a failed call names that property of that control.
-bool names(const QString &failedCall, const QString &property, const QString &control)
-{
-    return failedCall.contains(property, Qt::CaseInsensitive) && failedCall.split(u' ').contains(control);
+    return widget->hasFocus();
 }
 
 int pixelsOf(const QImage &image, const QRect &area, const QColor &colour)
@@ -194,16 +191,7 @@ qreal inkMiddle(const QImage &image, const QColor &background)
     return (left + right + 1) / 2.0;
 }
 
-void addQuizRows()
-{
-    QTest::addColumn<QString>("screen");
-    for (const QuizKey &key : quizKeys)
-        QTest::newRow(qPrintable(key.screen)) << key.screen;
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(toolkit::Call)
 
 class TestQuizCommands : public QObject
 {
@@ -235,28 +223,27 @@ private slots:
     void failedWriteStopsReset();
 
 private:
-    QStringList takeFailedCalls() { return std::exchange(m_failedCalls, {}); }
+    FailedCalls takeFailedCalls() { return std::exchange(m_failedCalls, {}); }
 
     std::unique_ptr<ScreenRegistry> m_registry;
-    QStringList m_failedCalls;
+    FailedCalls m_failedCalls;
 };
 
 void TestQuizCommands::init()
 {
-    m_registry = std::make_unique<ScreenRegistry>(mammalsQuiz);
+    m_registry = makeRegistry();
     // A failure is recorded here instead of opening the message box, which
     // would wait for a click that never comes.
-    toolkit::setUntrappedFailureHandler(
-        [this](const toolkit::Status &failure) { m_failedCalls.append(failure.failedCall()); });
+    setUntrappedFailureHandler(
+        [this](const toolkit::Status &failure) { m_failedCalls.append(failedCallOf(failure)); });
 }
 
 void TestQuizCommands::cleanup()
 {
     m_registry.reset(); // every test starts on newly built screens
     toolkit::clearPlannedFailures();
-    toolkit::setUntrappedFailureHandler({});
-    const QStringList unexpected = takeFailedCalls();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u", ")));
+    setUntrappedFailureHandler({});
+    QCOMPARE(takeFailedCalls(), FailedCalls());
 }
 
 void TestQuizCommands::verdicts_data()
@@ -295,9 +282,9 @@ void TestQuizCommands::verdicts()
     Form *form = showScreen(*m_registry, screen);
     QVERIFY(form);
 
-    select(*form, options);
+    QVERIFY(select(*form, options));
     QCOMPARE(selectedOptions(*form), sorted(options));
-    clickControl(*form, checkButton);
+    QVERIFY(clickControl(*form, checkButton));
     QCOMPARE(stateOf(*form, keyOf(screen)).verdicts, verdicts);
 }
 
@@ -309,26 +296,26 @@ void TestQuizCommands::checkJudgesEachQuestionAnew()
     QVERIFY(form);
     auto verdicts = [&] { return stateOf(*form, key).verdicts; };
 
-    select(*form, key.rightOptions);
-    clickControl(*form, checkButton);
+    QVERIFY(select(*form, key.rightOptions));
+    QVERIFY(clickControl(*form, checkButton));
     QCOMPARE(verdicts(), QStringLiteral("+++++"));
-    pressWithSpace(*form, checkButton);
+    QVERIFY(pressWithSpace(*form, checkButton));
     QCOMPARE(verdicts(), QStringLiteral("+++++"));
 
     // One question at a time turns wrong and then right again: the selection
     // alone changes no verdict, the next check only that question's.
     QString expected = QStringLiteral("+++++");
     for (int question = 0; question < 5; ++question) {
-        clickControl(*form, key.wrongOptions[question].toStdString());
+        QVERIFY(clickControl(*form, key.wrongOptions[question].toStdString()));
         QCOMPARE(verdicts(), expected);
-        clickControl(*form, checkButton);
+        QVERIFY(clickControl(*form, checkButton));
         expected[question] = u'-';
         QCOMPARE(verdicts(), expected);
     }
     for (int question = 4; question >= 0; --question) {
-        clickControl(*form, key.rightOptions[question].toStdString());
+        QVERIFY(clickControl(*form, key.rightOptions[question].toStdString()));
         QCOMPARE(verdicts(), expected);
-        clickControl(*form, checkButton);
+        QVERIFY(clickControl(*form, checkButton));
         expected[question] = u'+';
         QCOMPARE(verdicts(), expected);
     }
@@ -341,17 +328,17 @@ void TestQuizCommands::resetHidesAndKeeps()
     Form *form = showScreen(*m_registry, screen);
     QVERIFY(form);
 
-    select(*form, mixedSelection(key));
-    clickControl(*form, checkButton);
+    QVERIFY(select(*form, mixedSelection(key)));
+    QVERIFY(clickControl(*form, checkButton));
     const QuizState checked = stateOf(*form, key);
     QCOMPARE(checked.verdicts, QStringLiteral("+-+--"));
 
-    pressWithSpace(*form, resetButton);
+    QVERIFY(pressWithSpace(*form, resetButton));
     QuizState reset = checked;
     reset.verdicts = QStringLiteral(".....");
     QCOMPARE(stateOf(*form, key), reset);
 
-    clickControl(*form, checkButton);
+    QVERIFY(clickControl(*form, checkButton));
     QCOMPARE(stateOf(*form, key), checked);
 }
 
@@ -361,22 +348,22 @@ void TestQuizCommands::resetWithNothingShownChangesNothing()
     const QuizKey &key = keyOf(screen);
     Form *form = showScreen(*m_registry, screen);
     QVERIFY(form);
-    select(*form, mixedSelection(key));
+    QVERIFY(select(*form, mixedSelection(key)));
 
     // The reset button has the focus before each look, so that only the
     // reset itself could change the picture.
     form->control<QWidget>(resetButton)->setFocus(Qt::TabFocusReason);
     const QImage beforeAnyCheck = form->grab().toImage();
     const QuizState unchecked = stateOf(*form, key);
-    pressWithSpace(*form, resetButton);
+    QVERIFY(pressWithSpace(*form, resetButton));
     QCOMPARE(stateOf(*form, key), unchecked);
     QCOMPARE(form->grab().toImage(), beforeAnyCheck);
 
-    clickControl(*form, checkButton);
-    clickControl(*form, resetButton);
+    QVERIFY(clickControl(*form, checkButton));
+    QVERIFY(clickControl(*form, resetButton));
     const QImage afterOneReset = form->grab().toImage();
     const QuizState reset = stateOf(*form, key);
-    clickControl(*form, resetButton);
+    QVERIFY(clickControl(*form, resetButton));
     QCOMPARE(stateOf(*form, key), reset);
     QCOMPARE(form->grab().toImage(), afterOneReset);
 }
@@ -390,8 +377,8 @@ void TestQuizCommands::otherQuizzesUntouched()
             continue;
         Form *form = showScreen(*m_registry, other.screen);
         QVERIFY(form);
-        select(*form, mixedSelection(other));
-        clickControl(*form, checkButton);
+        QVERIFY(select(*form, mixedSelection(other)));
+        QVERIFY(clickControl(*form, checkButton));
         others.insert(other.screen, stateOf(*form, other));
         QVERIFY(!toolkit::Hide(form).failed());
     }
@@ -399,10 +386,10 @@ void TestQuizCommands::otherQuizzesUntouched()
     const QuizKey &key = keyOf(screen);
     Form *form = showScreen(*m_registry, screen);
     QVERIFY(form);
-    select(*form, key.wrongOptions);
-    clickControl(*form, checkButton);
-    clickControl(*form, resetButton);
-    clickControl(*form, checkButton);
+    QVERIFY(select(*form, key.wrongOptions));
+    QVERIFY(clickControl(*form, checkButton));
+    QVERIFY(clickControl(*form, resetButton));
+    QVERIFY(clickControl(*form, checkButton));
     QCOMPARE(stateOf(*form, key).verdicts, QStringLiteral("-----"));
 
     QCOMPARE(visibleScreens(), QList<Form *>{form});
@@ -424,8 +411,8 @@ void TestQuizCommands::verdictLook()
         return QRect(label->mapTo(form, QPoint()), label->size());
     };
 
-    select(*form, mixedSelection(key));
-    clickControl(*form, checkButton);
+    QVERIFY(select(*form, mixedSelection(key)));
+    QVERIFY(clickControl(*form, checkButton));
     const QImage checked = form->grab().toImage();
     for (int question = 1; question <= 5; ++question) {
         const bool right = question == 1 || question == 3;
@@ -438,7 +425,7 @@ void TestQuizCommands::verdictLook()
     }
 
     // Hidden again, a verdict leaves its place to the frame.
-    clickControl(*form, resetButton);
+    QVERIFY(clickControl(*form, resetButton));
     const QImage reset = form->grab().toImage();
     for (int question = 1; question <= 5; ++question) {
         const QRect rect = area(question);
@@ -452,7 +439,7 @@ void TestQuizCommands::placentalsCheckedOnOpening()
     // The first focus is on Option10, which is not question 1's right option.
     Form *form = showScreen(*m_registry, QStringLiteral("Animals3"));
     QVERIFY(form);
-    clickControl(*form, checkButton);
+    QVERIFY(clickControl(*form, checkButton));
     QCOMPARE(stateOf(*form, keyOf(QStringLiteral("Animals3"))).verdicts, QStringLiteral("-----"));
 }
 
@@ -466,13 +453,13 @@ void TestQuizCommands::marsupialsSameWordsSeparateOptions()
     QCOMPARE(caption("Option8"), QStringLiteral("Кенгуру ")); // question 4
     QCOMPARE(caption("Option14"), QStringLiteral("Кенгуру")); // question 5
 
-    select(*form, {"Option11", "Option9"});
+    QVERIFY(select(*form, {"Option11", "Option9"}));
     QCOMPARE(selectedOptions(*form), sorted({"Option11", "Option9"}));
-    select(*form, {"Option8", "Option14"});
+    QVERIFY(select(*form, {"Option8", "Option14"}));
     QCOMPARE(selectedOptions(*form), sorted({"Option11", "Option8", "Option14"}));
 
-    select(*form, {"Option2", "Option6"});
-    clickControl(*form, checkButton);
+    QVERIFY(select(*form, {"Option2", "Option6"}));
+    QVERIFY(clickControl(*form, checkButton));
     QCOMPARE(stateOf(*form, keyOf(QStringLiteral("Animals2"))).verdicts, QStringLiteral("-++--"));
 }
 
@@ -516,17 +503,15 @@ void TestQuizCommands::failedReadStopsCheck()
 
     // Hidden, empty and green before the failing check, which would make
     // every verdict a red "Неверно!".
-    select(*form, key.rightOptions);
-    clickControl(*form, checkButton);
-    clickControl(*form, resetButton);
-    select(*form, key.wrongOptions);
+    QVERIFY(select(*form, key.rightOptions));
+    QVERIFY(clickControl(*form, checkButton));
+    QVERIFY(clickControl(*form, resetButton));
+    QVERIFY(select(*form, key.wrongOptions));
     const QString failingOption = key.rightOptions[question - 1];
     toolkit::failNextCall(Call::ReadValue, failingOption);
-    clickControl(*form, checkButton);
+    QVERIFY(clickControl(*form, checkButton));
 
-    const QStringList failed = takeFailedCalls();
-    QCOMPARE(failed.size(), 1);
-    QVERIFY2(names(failed.first(), QStringLiteral("Value"), failingOption), qPrintable(failed.first()));
+    QCOMPARE(takeFailedCalls(), (FailedCalls{{Call::ReadValue, failingOption}}));
 
     const int before = question - 1;
     const int after = 5 - question;
@@ -564,17 +549,14 @@ void TestQuizCommands::failedWriteStopsReset()
     Form *form = showScreen(*m_registry, screen);
     QVERIFY(form);
 
-    select(*form, key.rightOptions);
-    clickControl(*form, checkButton);
+    QVERIFY(select(*form, key.rightOptions));
+    QVERIFY(clickControl(*form, checkButton));
     const QString failingLabel = key.verdictLabels[question - 1];
     toolkit::failNextCall(call, failingLabel);
-    clickControl(*form, resetButton);
+    QVERIFY(clickControl(*form, resetButton));
 
-    const QStringList failed = takeFailedCalls();
-    QCOMPARE(failed.size(), 1);
+    QCOMPARE(takeFailedCalls(), (FailedCalls{{call, failingLabel}}));
     const bool captionFailed = call == Call::WriteCaption;
-    const QString property = captionFailed ? QStringLiteral("Caption") : QStringLiteral("Visible");
-    QVERIFY2(names(failed.first(), property, failingLabel), qPrintable(failed.first()));
 
     // Which of its two writes comes first is the command's own affair; the
     // one that failed has not happened.

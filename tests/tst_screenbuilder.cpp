@@ -1,9 +1,9 @@
 // A screen built from its description: window, geometry in pixels, colours,
 // the state it starts in, option groups, literal captions and faulty tables.
 
-#include "app/screenbuilder.h"
+#include "app/toolkit/screenbuilder.h"
 #include "app/startup.h"
-#include "quiz/quizscreens.h"
+#include "quiz/quizzes.h"
 #include "support/testsupport.h"
 
 #include <QKeySequence>
@@ -162,18 +162,18 @@ void TestScreenBuilder::optionGroups()
     auto option = [&](std::string_view name) { return m_screen->control<QRadioButton>(name); };
 
     for (const char *name : {"Option1", "Option6", "Option9", "Option11", "Option14"})
-        clickControl(*m_screen, name);
+        QVERIFY(clickControl(*m_screen, name));
     for (const char *name : {"Option1", "Option6", "Option9", "Option11", "Option14"})
         QVERIFY2(option(name)->isChecked(), name);
 
-    clickControl(*m_screen, "Option2");
+    QVERIFY(clickControl(*m_screen, "Option2"));
     QVERIFY(option("Option2")->isChecked());
     QVERIFY(!option("Option1")->isChecked());
     QVERIFY(!option("Option3")->isChecked());
     for (const char *name : {"Option6", "Option9", "Option11", "Option14"})
         QVERIFY2(option(name)->isChecked(), name);
 
-    clickControl(*m_screen, "Option2");
+    QVERIFY(clickControl(*m_screen, "Option2"));
     QVERIFY(option("Option2")->isChecked());
 }
 

@@ -1,50 +1,20 @@
 // The screen tables keep the rules that every screen follows: focus numbers,
-// the tree of frames and controls, the quiz arrangement and the captions as
-// stored, every blank included.
+// the tree of frames and controls, the quiz arrangement, the captions as
+// stored, every blank included, and bindings and pictures that the program
+// finds.
 
-#include "quiz/quizscreens.h"
+#include "app/mammalsquiz.h"
+#include "app/screenregistry.h"
+#include "app/toolkit/clickablelabel.h"
 #include "support/testsupport.h"
 
+#include <QAbstractButton>
+#include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
 #include <algorithm>
-
-namespace {
-
-const ScreenDescription &screenNamed(const QString &name)
-{
-    const QList<const ScreenDescription *> screens = allScreens();
-    const auto found = std::find_if(screens.begin(), screens.end(),
-                                    [&](const auto *s) { return toQString(s->name) == name; });
-    Q_ASSERT(found != screens.end());
-    return **found;
-}
-
-const QuizScreen &quizNamed(const QString &name)
-{
-    for (const QuizScreen *quiz : {&Animals1, &Animals2, &Animals3}) {
-        if (toQString(quiz->screen.name) == name)
-            return *quiz;
-    }
-    Q_UNREACHABLE();
-}
-
-void addScreenRows()
-{
-    QTest::addColumn<QString>("screen");
-    for (const ScreenDescription *screen : allScreens())
-        QTest::newRow(screen->name.data()) << toQString(screen->name);
-}
-
-void addQuizRows()
-{
-    QTest::addColumn<QString>("screen");
-    for (const char *name : {"Animals1", "Animals2", "Animals3"})
-        QTest::newRow(name) << QString::fromLatin1(name);
-}
-
-} // namespace
 
 class TestScreenTables : public QObject
 {
@@ -61,6 +31,8 @@ private slots:
     void questions();
     void captionLength_data();
     void captionLength();
+    void bindingsAndPictures_data() { addScreenRows(); }
+    void bindingsAndPictures();
 };
 
 void TestScreenTables::controlCount_data()
@@ -77,14 +49,14 @@ void TestScreenTables::controlCount()
 {
     QFETCH(QString, screen);
     QFETCH(int, count);
-    QCOMPARE(int(screenNamed(screen).controls.size()), count);
+    QCOMPARE(int(screenNamed(screen).description.controls.size()), count);
 }
 
 void TestScreenTables::tabIndexes()
 {
     QFETCH(QString, screen);
     QList<int> indexes;
-    for (const ControlDescription &control : screenNamed(screen).controls) {
+    for (const ControlDescription &control : screenNamed(screen).description.controls) {
         QCOMPARE(control.TabIndex.has_value(), control.kind != ControlKind::Image);
         if (control.TabIndex)
             indexes.append(*control.TabIndex);
@@ -97,7 +69,7 @@ void TestScreenTables::tabIndexes()
 void TestScreenTables::tree()
 {
     QFETCH(QString, screen);
-    const ScreenDescription &description = screenNamed(screen);
+    const ScreenDescription &description = screenNamed(screen).description;
     QSet<std::string_view> seen;
     QSet<std::string_view> frames;
     for (const ControlDescription &control : description.controls) {
@@ -124,11 +96,12 @@ void TestScreenTables::tree()
 void TestScreenTables::questions()
 {
     QFETCH(QString, screen);
-    const QuizScreen &quiz = quizNamed(screen);
+    const ProgramScreen &quiz = screenNamed(screen);
+    QCOMPARE(quiz.questions.size(), 5u);
     int previousTop = -1;
     for (const Question &question : quiz.questions) {
         const QString where = QStringLiteral("question %1").arg(question.number);
-        const ControlDescription *frame = findDescription(quiz.screen, question.frame);
+        const ControlDescription *frame = findDescription(quiz.description, question.frame);
         QVERIFY2(frame && frame->kind == ControlKind::Frame, qPrintable(where));
         QVERIFY2(toQString(frame->Caption).trimmed().startsWith(QStringLiteral("%1. ").arg(question.number)),
                  qPrintable(where));
@@ -137,7 +110,7 @@ void TestScreenTables::questions()
 
         int previousOptionTop = -1;
         for (std::string_view name : question.options) {
-            const ControlDescription *option = findDescription(quiz.screen, name);
+            const ControlDescription *option = findDescription(quiz.description, name);
             QVERIFY2(option && option->kind == ControlKind::OptionButton && option->parent == question.frame,
                      qPrintable(where + QStringLiteral(" option ") + toQString(name)));
             QVERIFY2(option->rect.top > previousOptionTop, qPrintable(where + QStringLiteral(" options top to bottom")));
@@ -146,14 +119,14 @@ void TestScreenTables::questions()
         QVERIFY(std::find(question.options.begin(), question.options.end(), question.rightOption)
                 != question.options.end());
 
-        const ControlDescription *verdict = findDescription(quiz.screen, question.verdictLabel);
+        const ControlDescription *verdict = findDescription(quiz.description, question.verdictLabel);
         QVERIFY2(verdict && verdict->kind == ControlKind::Label && verdict->parent == question.frame,
                  qPrintable(where));
         QVERIFY(verdict->Caption.empty());
         QVERIFY(!verdict->Visible);
         QVERIFY(!verdict->BackColor);
 
-        const auto children = std::count_if(quiz.screen.controls.begin(), quiz.screen.controls.end(),
+        const auto children = std::count_if(quiz.description.controls.begin(), quiz.description.controls.end(),
                                             [&](const ControlDescription &c) { return c.parent == question.frame; });
         QCOMPARE(children, 4);
     }
@@ -199,10 +172,36 @@ void TestScreenTables::captionLength()
     QFETCH(QString, screen);
     QFETCH(QString, control);
     QFETCH(int, length);
-    const ControlDescription *description = findDescription(screenNamed(screen), control.toStdString());
+    const ControlDescription *description = findDescription(screenNamed(screen).description, control.toStdString());
     QVERIFY(description);
     QCOMPARE(toQString(description->Caption).size(), length);
 }
 
-QTEST_APPLESS_MAIN(TestScreenTables)
+// The program's factory builds the screen without a warning, every binding
+// finds a control that clicks, and every picture loads from the resources.
+void TestScreenTables::bindingsAndPictures()
+{
+    QFETCH(QString, screen);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    const std::unique_ptr<ScreenRegistry> registry = makeRegistry();
+    const auto built = registry->GetScreen(screen.toStdString());
+    QVERIFY(!built.status.failed());
+
+    int bindings = 0;
+    for (const ClickBinding &binding : mammalsQuiz.bindings) {
+        if (toQString(binding.screen) != screen)
+            continue;
+        ++bindings;
+        QWidget *control = built.value->control<QWidget>(binding.control);
+        QVERIFY2(qobject_cast<QAbstractButton *>(control) || qobject_cast<ClickableLabel *>(control),
+                 qPrintable(toQString(binding.control)));
+    }
+    QVERIFY(bindings > 0);
+    for (const ControlDescription &control : screenNamed(screen).description.controls) {
+        if (control.kind == ControlKind::Image)
+            QVERIFY2(!QImage(toQString(control.Picture)).isNull(), qPrintable(toQString(control.name)));
+    }
+}
+
+QTEST_MAIN(TestScreenTables)
 #include "tst_screentables.moc"

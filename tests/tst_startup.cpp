@@ -1,8 +1,9 @@
 // Start-up builds the first quiz screen alone and shows it maximised; a
 // failure to show it reaches the untrapped-failure handling.
 
-#include "app/project.h"
+#include "app/mammalsquiz.h"
 #include "app/screenregistry.h"
+#include "app/toolkit/plannedfailures.h"
 #include "app/startup.h"
 #include "support/testsupport.h"
 
@@ -16,7 +17,7 @@ class TestStartUp : public QObject
 
 private slots:
     void initTestCase() { setUpApplication(); }
-    void init() { m_registry = std::make_unique<ScreenRegistry>(mammalsQuiz); }
+    void init() { m_registry = makeRegistry(); }
     void cleanup()
     {
         m_registry.reset();
@@ -51,7 +52,9 @@ void TestStartUp::getScreenBuildsOnce()
     QVERIFY(!first.value->isVisible());
     QCOMPARE(m_registry->GetScreen("Animals2").value, first.value);
     QCOMPARE(builtScreens().size(), 1);
-    QVERIFY(m_registry->GetScreen("Animals9").status.failed());
+    const toolkit::Status unknown = m_registry->GetScreen("Animals9").status;
+    QVERIFY(unknown.failed());
+    QCOMPARE(failedCallOf(unknown), (FailedCall{toolkit::Call::Build, "Animals9"}));
     QCOMPARE(builtScreens().size(), 1);
 }
 
@@ -60,7 +63,7 @@ void TestStartUp::failedShowIsReported()
     toolkit::failNextCall(toolkit::Call::Show, QStringLiteral("Animals1"));
     const toolkit::Status shown = showStartUpScreen(*m_registry, mammalsQuiz);
     QVERIFY(shown.failed());
-    QCOMPARE(shown.failedCall(), QStringLiteral("Show of Animals1"));
+    QCOMPARE(failedCallOf(shown), (FailedCall{toolkit::Call::Show, "Animals1"}));
     QVERIFY(visibleScreens().isEmpty());
 }
 

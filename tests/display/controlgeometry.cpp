@@ -1,15 +1,16 @@
-// Prints where the controls of a screen lie in its client area, in pixels,
-// computed from the screen's description: one line per control, "name left
-// top width height". Given a control's name too, prints that line alone.
+// Tells the display tests what the program's own description says: with no
+// argument, its screens, "name<TAB>title" a line, the start-up screen first;
+// given a screen, where its controls lie in its client area, in pixels, one
+// control a line, "name left top width height"; given a control too, that
+// line alone.
 //
-//     control-geometry SCREEN [CONTROL]
+//     control-geometry [SCREEN [CONTROL]]
 
-#include "app/project.h"
-#include "app/qtconvert.h"
+#include "app/mammalsquiz.h"
+#include "app/toolkit/units.h"
 
 #include <cstdio>
 #include <map>
-#include <string>
 #include <string_view>
 
 namespace {
@@ -20,32 +21,27 @@ struct Origin
     int top = 0;
 };
 
-const ScreenDescription *findScreen(std::string_view name)
+void printScreen(const ScreenDescription &screen)
 {
-    for (const ScreenDescription *screen : mammalsQuiz.screens) {
-        if (screen->name == name)
-            return screen;
-    }
-    return nullptr;
+    std::printf("%.*s\t%.*s\n", int(screen.name.size()), screen.name.data(), int(screen.Caption.size()),
+                screen.Caption.data());
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+void printScreens()
 {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: control-geometry SCREEN [CONTROL]\n");
-        return 2;
+    printScreen(findScreen(mammalsQuiz, mammalsQuiz.startUpScreen)->description);
+    for (const ProgramScreen &screen : mammalsQuiz.screens) {
+        if (screen.description.name != mammalsQuiz.startUpScreen)
+            printScreen(screen.description);
     }
-    const ScreenDescription *screen = findScreen(argv[1]);
-    if (!screen) {
-        std::fprintf(stderr, "control-geometry: no screen %s\n", argv[1]);
-        return 2;
-    }
-    const std::string_view wanted = argc == 3 ? argv[2] : "";
-    std::map<std::string_view, Origin> origins{{screen->name, {}}};
+}
+
+// Prints the controls, or the wanted one alone; false if it is not there.
+bool printControls(const ScreenDescription &screen, std::string_view wanted)
+{
+    std::map<std::string_view, Origin> origins{{screen.name, {}}};
     bool found = wanted.empty();
-    for (const ControlDescription &control : screen->controls) {
+    for (const ControlDescription &control : screen.controls) {
         const Origin parent = origins[control.parent];
         const Origin own{parent.left + twipsToPixels(control.rect.left),
                          parent.top + twipsToPixels(control.rect.top)};
@@ -56,7 +52,27 @@ int main(int argc, char *argv[])
         std::printf("%.*s %d %d %d %d\n", int(control.name.size()), control.name.data(), own.left,
                     own.top, twipsToPixels(control.rect.width), twipsToPixels(control.rect.height));
     }
-    if (!found) {
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc > 3) {
+        std::fprintf(stderr, "usage: control-geometry [SCREEN [CONTROL]]\n");
+        return 2;
+    }
+    if (argc == 1) {
+        printScreens();
+        return 0;
+    }
+    const ProgramScreen *screen = findScreen(mammalsQuiz, argv[1]);
+    if (!screen) {
+        std::fprintf(stderr, "control-geometry: no screen %s\n", argv[1]);
+        return 2;
+    }
+    if (!printControls(screen->description, argc == 3 ? argv[2] : "")) {
         std::fprintf(stderr, "control-geometry: no control %s on %s\n", argv[2], argv[1]);
         return 2;
     }

@@ -11,8 +11,8 @@
 // SOAK_SEED sets the seed (printed, so that a failing walk can be repeated),
 // SOAK_EVENTS the number of events.
 
-#include "app/project.h"
-#include "app/qtconvert.h"
+#include "app/mammalsquiz.h"
+#include "app/toolkit/units.h"
 
 #include <QPoint>
 #include <QRect>
@@ -64,7 +64,8 @@ struct Screen
 std::map<std::string_view, Screen> placeScreens()
 {
     std::map<std::string_view, Screen> screens;
-    for (const ScreenDescription *description : mammalsQuiz.screens) {
+    for (const ProgramScreen &program : mammalsQuiz.screens) {
+        const ScreenDescription *description = &program.description;
         Screen &screen = screens[description->name];
         screen.description = description;
         std::map<std::string_view, QPoint> origins{{description->name, {}}};

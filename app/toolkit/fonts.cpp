@@ -1,6 +1,6 @@
-#include "app/fonts.h"
+#include "app/toolkit/fonts.h"
 
-#include "app/qtconvert.h"
+#include "app/toolkit/units.h"
 
 #include <QFont>
 #include <QFontDatabase>

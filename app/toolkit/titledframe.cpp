@@ -1,4 +1,4 @@
-#include "app/titledframe.h"
+#include "app/toolkit/titledframe.h"
 
 #include <QPainter>
 

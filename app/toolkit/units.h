@@ -1,10 +1,10 @@
 #pragma once
 
-// The designer's units and texts in Qt's terms. Lengths become logical pixels
-// at 96 pixels per inch, so that Qt's high-DPI scaling keeps every layout right
-// on any screen.
+// The screen model's units and texts in Qt's terms. Lengths become logical
+// pixels at 96 pixels per inch, so that Qt's high-DPI scaling keeps every
+// layout right on any screen.
 
-#include "app/screenmodel.h"
+#include "app/toolkit/screenmodel.h"
 
 #include <QColor>
 #include <QString>

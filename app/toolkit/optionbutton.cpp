@@ -1,4 +1,4 @@
-#include "app/optionbutton.h"
+#include "app/toolkit/optionbutton.h"
 
 OptionButton::OptionButton(const QString &caption, QWidget *parent)
     : QRadioButton(caption, parent)

@@ -1,8 +1,8 @@
 #pragma once
 
-// A screen as data: the window and the tree of its controls, written in the
-// units of the form designer that drew it (twips, 0x00BBGGRR colours, point
-// sizes). Only the builder turns a description into widgets.
+// A screen as data: its window and the tree of its controls, in the units
+// that the screen tables are written in (twips, 0x00BBGGRR colours, points).
+// Only the builder turns a description into widgets.
 
 #include <cstdint>
 #include <optional>
@@ -70,7 +70,7 @@ struct ControlDescription {
 };
 
 enum class WindowOpening { Maximized = 2 };
-enum class WindowPlacement { WindowsDefault = 3 };
+enum class WindowPlacement { WindowSystemDefault = 3 };
 
 // One screen: its window and its controls in stored order, each Frame
 // followed at once by its children.
@@ -81,7 +81,7 @@ struct ScreenDescription {
     std::optional<Colour> ForeColor;
     std::optional<FontDescription> Font;
     WindowOpening WindowState = WindowOpening::Maximized;
-    WindowPlacement StartUpPosition = WindowPlacement::WindowsDefault;
+    WindowPlacement StartUpPosition = WindowPlacement::WindowSystemDefault;
     ClientArea restored;
     std::span<const ControlDescription> controls;
 };

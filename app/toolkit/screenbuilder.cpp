@@ -1,11 +1,11 @@
-#include "app/screenbuilder.h"
+#include "app/toolkit/screenbuilder.h"
 
-#include "app/clickablelabel.h"
-#include "app/fonts.h"
-#include "app/form.h"
-#include "app/optionbutton.h"
-#include "app/qtconvert.h"
-#include "app/titledframe.h"
+#include "app/toolkit/clickablelabel.h"
+#include "app/toolkit/fonts.h"
+#include "app/toolkit/form.h"
+#include "app/toolkit/optionbutton.h"
+#include "app/toolkit/units.h"
+#include "app/toolkit/titledframe.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -140,7 +140,7 @@ void setUpWindow(Form &form, const ScreenDescription &screen)
     case WindowOpening::Maximized: form.setWindowState(Qt::WindowMaximized); break;
     }
     switch (screen.StartUpPosition) {
-    case WindowPlacement::WindowsDefault: break; // the window system places it
+    case WindowPlacement::WindowSystemDefault: break; // the window system places it
     }
 }
 
@@ -190,6 +190,7 @@ std::unique_ptr<Form> buildScreen(const ScreenDescription &description)
 
         QWidget *widget = makeWidget(control, parent->second);
         widget->setObjectName(toQString(control.name));
+        form->guardInput(*widget);
         widget->setGeometry(toPixels(control.rect));
         if (control.kind != ControlKind::Image)
             widget->setFont(toQFont(control.Font));

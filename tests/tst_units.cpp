@@ -1,8 +1,8 @@
-#include "app/qtconvert.h"
+#include "app/toolkit/units.h"
 
 #include <QTest>
 
-class TestQtConvert : public QObject
+class TestUnits : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ private slots:
     void points();
 };
 
-void TestQtConvert::colour_data()
+void TestUnits::colour_data()
 {
     QTest::addColumn<uint>("stored");
     QTest::addColumn<QColor>("shown");
@@ -29,14 +29,14 @@ void TestQtConvert::colour_data()
     QTest::newRow("blue in the high byte") << 0x00FF0000u << QColor(0x00, 0x00, 0xFF);
 }
 
-void TestQtConvert::colour()
+void TestUnits::colour()
 {
     QFETCH(uint, stored);
     QFETCH(QColor, shown);
     QCOMPARE(toQColor(stored), shown);
 }
 
-void TestQtConvert::twips_data()
+void TestUnits::twips_data()
 {
     QTest::addColumn<int>("twips");
     QTest::addColumn<int>("pixels");
@@ -50,14 +50,14 @@ void TestQtConvert::twips_data()
     QTest::newRow("rounds up from half a pixel") << 23 << 2;
 }
 
-void TestQtConvert::twips()
+void TestUnits::twips()
 {
     QFETCH(int, twips);
     QFETCH(int, pixels);
     QCOMPARE(twipsToPixels(twips), pixels);
 }
 
-void TestQtConvert::points_data()
+void TestUnits::points_data()
 {
     QTest::addColumn<double>("points");
     QTest::addColumn<int>("pixels");
@@ -69,12 +69,12 @@ void TestQtConvert::points_data()
     QTest::newRow("24") << 24.0 << 32;
 }
 
-void TestQtConvert::points()
+void TestUnits::points()
 {
     QFETCH(double, points);
     QFETCH(int, pixels);
     QCOMPARE(pointsToPixels(points), pixels);
 }
 
-QTEST_APPLESS_MAIN(TestQtConvert)
-#include "tst_qtconvert.moc"
+QTEST_APPLESS_MAIN(TestUnits)
+#include "tst_units.moc"

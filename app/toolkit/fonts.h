@@ -4,7 +4,7 @@
 // first of its installed stand-ins that draws the requested pixel size and
 // weight and, for the Cyrillic character set, has Cyrillic letters.
 
-#include "app/screenmodel.h"
+#include "app/toolkit/screenmodel.h"
 
 class QFont;
 

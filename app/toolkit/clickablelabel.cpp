@@ -1,4 +1,4 @@
-#include "app/clickablelabel.h"
+#include "app/toolkit/clickablelabel.h"
 
 #include <QMouseEvent>
 

@@ -3,7 +3,7 @@
 // The arrangement that the three quiz screens share: five questions, each a
 // Frame with three options and one verdict label, checked in question order.
 
-#include "app/screenmodel.h"
+#include "app/toolkit/screenmodel.h"
 
 #include <array>
 #include <string_view>
