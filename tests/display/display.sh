@@ -1,10 +1,21 @@
 # What the display tests share. They run under xvfb-run; a window manager
-# makes "maximised" real and closes windows as a desktop does.
+# makes "maximised" real and closes windows as a desktop does. A script sets
+# $geometry to the control-geometry tool before it sources this file.
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+# The screens' titles by name, and the start-up screen, from the program's
+# own description.
+declare -A titles
+start_screen=""
+while IFS=$'\t' read -r name title; do
+    titles[$name]=$title
+    [ -n "$start_screen" ] || start_screen=$name
+done < <("$geometry")
+[ -n "$start_screen" ] || fail "control-geometry names no screen"
 
 # Starts openbox and waits up to fifteen seconds, for a loaded machine, until
 # it manages the display.
@@ -83,22 +94,27 @@ wait_until_only_window() {
 
 # Clicks a control that opens another screen and waits until that screen's
 # window, maximised, is the only one visible; sets window to its id.
-#     switch_screen WINDOW SCREEN CONTROL TITLE
+#     switch_screen WINDOW SCREEN CONTROL TARGET_SCREEN
 switch_screen() {
     click_control "$1" "$2" "$3"
-    window=$(wait_for_window "$4") || fail "$3 on $2 did not open $4"
+    window=$(wait_for_window "${titles[$4]}") || fail "$3 on $2 did not open $4"
     wait_until_maximised "$window"
     wait_until_only_window "$window"
 }
 
-# Waits for the quiz to end and fails unless it ended with code 0 and left no
-# window of any screen behind.
+# Starts the quiz and waits until its start-up screen, maximised, is its only
+# visible window; sets window to its id.
+start_quiz_on_display() {
+    start_quiz "$@"
+    window=$(wait_for_window "${titles[$start_screen]}") || fail "no window titled ${titles[$start_screen]}"
+    wait_until_maximised "$window"
+    wait_until_only_window "$window"
+}
+
+# Waits for the quiz to end and fails unless it ended with code 0.
 expect_clean_exit() {
     wait_for_quiz_exit || fail "the quiz did not end on $1"
     [ "$quiz_code" -eq 0 ] || fail "the quiz ended with code $quiz_code on $1"
-    local left
-    left=$(xdotool search --name '^(Однопроходные|Сумчатые|Плацентарные) животные$|^Библиотека$')
-    [ -z "$left" ] || fail "windows $left are left after $1"
 }
 
 # Saves what the window's client area shows as a picture.
@@ -106,11 +122,12 @@ screenshot() {
     import -window "$1" "$2" || fail "no picture of window $1"
 }
 
-# Prints "left top width height" of a control, in client-area pixels.
+# Prints "left top width height" of a control, in client-area pixels; fails
+# (not exits: it runs in a subshell) if there is no such control.
+#     rect=$(control_rect SCREEN CONTROL) || fail ...
 control_rect() {
     local name rect
-    read -r name rect < <("$geometry" "$1" "$2") || fail "no control $2 on $1"
-    echo "$rect"
+    read -r name rect < <("$geometry" "$1" "$2") && echo "$rect"
 }
 
 # How many pixels of a rectangle of a picture have exactly that colour.

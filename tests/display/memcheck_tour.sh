@@ -15,7 +15,7 @@ wait_for_slow_window() {
     for _ in $(seq 6); do
         wait_for_window "$1" && return 0
     done
-    fail "no window titled $1"
+    return 1
 }
 
 # Picks an answer, then checks and resets the quiz.
@@ -59,16 +59,16 @@ start_window_manager
 start_quiz valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite,indirect \
     --child-silent-after-fork=yes --num-callers=50 --fullpath-after= --log-file="$log" "$quiz"
 
-window=$(wait_for_slow_window "Однопроходные животные") || exit 1
+window=$(wait_for_slow_window "${titles[$start_screen]}") || fail "no window titled ${titles[$start_screen]}"
 wait_until_maximised "$window"
 try_quiz "$window" Animals1
-switch_screen "$window" Animals1 Библиотека "Библиотека"
-switch_screen "$window" biblioteka Label2 "Сумчатые животные"
+switch_screen "$window" Animals1 Библиотека biblioteka
+switch_screen "$window" biblioteka Label2 Animals2
 try_quiz "$window" Animals2
-switch_screen "$window" Animals2 Далее "Плацентарные животные"
+switch_screen "$window" Animals2 Далее Animals3
 try_quiz "$window" Animals3
-switch_screen "$window" Animals3 вбиблиотеку "Библиотека"
-switch_screen "$window" biblioteka Label1 "Однопроходные животные"
+switch_screen "$window" Animals3 вбиблиотеку biblioteka
+switch_screen "$window" biblioteka Label1 Animals1
 click_control "$window" Animals1 Выход
 
 # valgrind looks for leaks before the process ends.

@@ -4,6 +4,7 @@
 # walk with the seed it prints: SOAK_SEED=... ctest -R soak
 set -u
 quiz=$1
+geometry=$2
 driver=$3
 . "$(dirname "$0")/display.sh"
 

@@ -20,18 +20,18 @@ expect_picture() {
     shift 3
     for _ in $(seq 20); do
         screenshot "$window" "$file"
-        ("$check" "$file" "$@") 2>/dev/null && return 0
+        ("$check" "$file" "$@") 2>/dev/null && break
         sleep 0.1
     done
-    ("$check" "$file" "$@")
-    fail "in $file"
+    ("$check" "$file" "$@") || fail "in $file"
+    [ "$(visible_quiz_windows)" = "$window" ] || fail "$2: windows $(visible_quiz_windows | tr '\n' ' ')are visible"
 }
 
 # What a verdict label's place shows in the picture: green, red, none (the
 # frame's own colour alone) or unclear.
 verdict_at() {
     local file=$1 label=$2 rect width height green red
-    rect=$(control_rect Animals1 "$label")
+    rect=$(control_rect Animals1 "$label") || return 1
     read -r _ _ width height <<<"$rect"
     green=$(count_colour "$file" "$rect" 00FF00)
     red=$(count_colour "$file" "$rect" FF0000)
@@ -49,9 +49,10 @@ verdict_at() {
 # Fails unless Animals1's verdict labels, in question order, show these.
 #     has_verdicts FILE "V1 V2 V3 V4 V5"
 has_verdicts() {
-    local label shown=""
+    local label verdict shown=""
     for label in Label1 Label2 Label3 Label4 Label7; do
-        shown+="$(verdict_at "$1" "$label") "
+        verdict=$(verdict_at "$1" "$label") || fail "no verdict label $label"
+        shown+="$verdict "
     done
     [ "${shown% }" = "$2" ] || fail "the verdicts show \"${shown% }\", not \"$2\""
 }
@@ -90,7 +91,7 @@ has_library() {
     for image in Image1:echidna Image2:kangaroo Image3:squirrel; do
         picture=${image#*:}
         image=${image%:*}
-        read -r left top width height < <(control_rect biblioteka "$image")
+        read -r left top width height < <(control_rect biblioteka "$image") || fail "no control $image"
         # Inside its one-pixel border the picture is stretched to the control.
         inside="$((width - 2))x$((height - 2))"
         convert "$file" -crop "$inside+$((left + 1))+$((top + 1))" +repage "$shots/$image.png"
@@ -101,7 +102,7 @@ has_library() {
             fail "$image does not show $picture.bmp (difference $difference)"
     done
     for label in библиотека1 Label5 Label6; do
-        rect=$(control_rect biblioteka "$label")
+        rect=$(control_rect biblioteka "$label") || fail "no control $label"
         read -r _ _ width height <<<"$rect"
         [ "$(count_colour "$file" "$rect" 00FF00)" -gt $((width * height / 2)) ] ||
             fail "$label is not green"
@@ -110,10 +111,7 @@ has_library() {
 }
 
 start_window_manager
-start_quiz "$quiz"
-window=$(wait_for_window "Однопроходные животные") || fail "no window titled Однопроходные животные"
-wait_until_maximised "$window"
-wait_until_only_window "$window"
+start_quiz_on_display "$quiz"
 screen_width=$(xdpyinfo | awk '/dimensions:/ { sub("x.*", "", $2); print $2 }')
 window_width=$(xdotool getwindowgeometry "$window" | awk '/Geometry:/ { sub("x.*", "", $2); print $2 }')
 [ "$window_width" = "$screen_width" ] || fail "the maximised window is $window_width pixels wide, not $screen_width"
@@ -133,14 +131,14 @@ expect_picture "$window" checked has_verdicts "green green green green green"
 xdotool key Tab space
 expect_picture "$window" reset has_verdicts "none none none none none"
 
-switch_screen "$window" Animals1 Далее "Сумчатые животные"
+switch_screen "$window" Animals1 Далее Animals2
 expect_picture "$window" marsupials has_background Animals2
-switch_screen "$window" Animals2 вбиблиотеку "Библиотека"
+switch_screen "$window" Animals2 вбиблиотеку biblioteka
 expect_picture "$window" library has_library
-switch_screen "$window" biblioteka Label3 "Плацентарные животные"
+switch_screen "$window" biblioteka Label3 Animals3
 expect_picture "$window" placentals has_background Animals3
-switch_screen "$window" Animals3 назад "Сумчатые животные"
-switch_screen "$window" Animals2 назад "Однопроходные животные"
+switch_screen "$window" Animals3 назад Animals2
+switch_screen "$window" Animals2 назад Animals1
 
 # Back on Animals1, its answers are still selected.
 expect_picture "$window" back has_verdicts "none none none none none"
