@@ -7,11 +7,13 @@
 #include "support/testsupport.h"
 
 #include <QKeySequence>
+#include <QPainter>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -26,6 +28,56 @@ QColor backOf(const QWidget &widget)
 QColor buttonFace()
 {
     return QApplication::palette().color(QPalette::Button);
+}
+
+// The dark pixels of a picture's top rows: how many, and from which column
+// to which.
+struct Ink
+{
+    int count = 0;
+    int left = INT_MAX;
+    int right = -1;
+};
+
+Ink inkOf(const QImage &image, int rows)
+{
+    Ink ink;
+    for (int y = 0; y < qMin(rows, image.height()); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                ++ink.count;
+                ink.left = qMin(ink.left, x);
+                ink.right = qMax(ink.right, x);
+            }
+        }
+    }
+    return ink;
+}
+
+// The text as the frame's font and text colour write it on the frame's fill.
+QImage textImage(const QWidget &frame, const QString &text)
+{
+    const QFontMetrics metrics(frame.font());
+    QImage image(metrics.horizontalAdvance(text) + 4, metrics.height(), QImage::Format_RGB32);
+    image.fill(frame.palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.setFont(frame.font());
+    painter.setPen(frame.palette().color(QPalette::WindowText));
+    painter.drawText(QPoint(2, metrics.ascent()), text);
+    return image;
+}
+
+// Whether the pixels from one point to another, on one row or column, all
+// have that colour.
+bool lineOf(const QImage &image, QPoint from, QPoint to, QRgb colour)
+{
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    for (QPoint p = from;; p += step) {
+        if (image.pixel(p) != colour)
+            return false;
+        if (p == to)
+            return true;
+    }
 }
 
 constexpr ControlDescription literalControls[] = {
@@ -67,6 +119,8 @@ private slots:
     void optionGroups();
     void resizingMovesNothing();
     void captionsAreLiteral();
+    void questionFrames_data() { addQuizRows(); }
+    void questionFrames();
     void faultyTables();
 
 private:
@@ -202,6 +256,49 @@ void TestScreenBuilder::captionsAreLiteral()
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->text(), QStringLiteral("  A&B  <b>c</b>  "));
     QVERIFY(!label->buddy());
+}
+
+// Each question's text is written into the top edge of its frame as stored,
+// and a single-line border runs along the frame's rectangle.
+void TestScreenBuilder::questionFrames()
+{
+    QFETCH(QString, screen);
+    const ProgramScreen &quiz = screenNamed(screen);
+    const std::unique_ptr<Form> form = buildScreen(quiz.description);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    for (const Question &question : quiz.questions) {
+        QWidget *frame = form->control<QWidget>(question.frame);
+        QVERIFY(frame);
+        const QString name = frame->objectName();
+        const QImage shown = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString caption = toQString(findDescription(quiz.description, question.frame)->Caption);
+        // Its ink as wide and as much as the stored caption's, near the left.
+        const Ink expected = inkOf(textImage(*frame, caption), INT_MAX);
+        const Ink drawn = inkOf(shown, QFontMetrics(frame->font()).height());
+        QVERIFY2(qAbs(drawn.count - expected.count) <= expected.count / 20
+                     && qAbs((drawn.right - drawn.left) - (expected.right - expected.left)) <= 1
+                     && drawn.left < 20,
+                 qPrintable(QStringLiteral("%1: %2 ink pixels over %3 columns, not %4 over %5 for \"%6\"")
+                                .arg(name).arg(drawn.count).arg(drawn.right - drawn.left + 1)
+                                .arg(expected.count).arg(expected.right - expected.left + 1).arg(caption)));
+
+        const QRgb fill = frame->palette().color(QPalette::Window).rgb();
+        const int right = shown.width() - 1;
+        const int bottom = shown.height() - 1;
+        const QRgb border = shown.pixel(0, bottom);
+        QVERIFY2(border != fill, qPrintable(name));
+        int top = 0; // the top edge lies at the middle of the caption
+        while (shown.pixel(right, top) != border)
+            ++top;
+        QVERIFY2(top > 0 && top < QFontMetrics(frame->font()).height(), qPrintable(name));
+        QVERIFY2(lineOf(shown, {0, top + 1}, {0, bottom}, border), qPrintable(name + QStringLiteral(" left")));
+        QVERIFY2(lineOf(shown, {right, top}, {right, bottom}, border), qPrintable(name + QStringLiteral(" right")));
+        QVERIFY2(lineOf(shown, {0, bottom}, {right, bottom}, border), qPrintable(name + QStringLiteral(" bottom")));
+        QVERIFY2(lineOf(shown, {right, top}, {right - 20, top}, border), qPrintable(name + QStringLiteral(" top")));
+        QVERIFY2(lineOf(shown, {1, bottom - 1}, {right - 1, bottom - 1}, fill), qPrintable(name + QStringLiteral(" one line")));
+    }
 }
 
 void TestScreenBuilder::faultyTables()
