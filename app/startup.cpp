@@ -27,7 +27,7 @@ void setUpApplication()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setApplicationName(QStringLiteral("mammals-quiz"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QStringLiteral(MAMMALS_QUIZ_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(MAMMALS_QUIZ_APP_ID));
     QApplication::setWindowIcon(programIcon());
     // The program ends by EndProgram alone, so that no window event can end

@@ -7,6 +7,7 @@ packages="cmake g++ make qt6-base-dev fonts-wine fonts-liberation fonts-dejavu-c
 if [ "${1:-}" = "--test" ]; then
     packages="$packages xvfb xauth openbox xdotool wmctrl imagemagick x11-utils"
     packages="$packages valgrind"
+    packages="$packages desktop-file-utils appstream" # the desktop entry's and metainfo's validators
     packages="$packages libx11-dev libxtst-dev libxdamage-dev" # the soak's driver, the benchmark's probe
 fi
 
@@ -19,7 +20,13 @@ done
 [ -z "$missing" ] && exit 0
 
 sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "mammals-quiz: missing Debian packages:$missing; install them as root with: apt-get install$missing" >&2
+        exit 1
+    fi
+    sudo="sudo"
+fi
 echo "Installing:$missing"
 $sudo apt-get update
 # shellcheck disable=SC2086 # one word per package
