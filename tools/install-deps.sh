@@ -4,6 +4,7 @@
 set -eu
 
 packages="cmake g++ make qt6-base-dev fonts-wine fonts-liberation fonts-dejavu-core"
+packages="$packages libxkbcommon-dev" # else Qt's CMake files report it missing
 if [ "${1:-}" = "--test" ]; then
     packages="$packages xvfb xauth openbox xdotool wmctrl imagemagick x11-utils"
     packages="$packages valgrind"

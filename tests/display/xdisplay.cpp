@@ -106,6 +106,26 @@ void XDisplay::pressAndRelease(QPoint onRoot)
     XTestFakeButtonEvent(m_display, Button1, True, CurrentTime);
     XTestFakeButtonEvent(m_display, Button1, False, CurrentTime);
     XSync(m_display, False);
+    waitUntilHandled(onRoot);
+}
+
+// A window manager that takes a click to focus a window holds the pointer's
+// events until it lets them go, and the server may then merge the click's
+// motion with a later one; and a quiz that answered a ping would not yet
+// have seen the click. So the click counts as sent once the pointer has
+// moved there and its button is up again.
+void XDisplay::waitUntilHandled(QPoint onRoot)
+{
+    const auto deadline = Clock::now() + std::chrono::seconds(1);
+    while (Clock::now() < deadline) {
+        Window root, child;
+        int rootX, rootY, x, y;
+        unsigned int buttons;
+        XQueryPointer(m_display, m_root, &root, &child, &rootX, &rootY, &x, &y, &buttons);
+        if (QPoint(rootX, rootY) == onRoot && !(buttons & Button1Mask))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void XDisplay::click(Window window, QPoint point)

@@ -53,6 +53,7 @@ public:
 private:
     QPoint onRoot(Window window, QPoint point);
     void pressAndRelease(QPoint onRoot);
+    void waitUntilHandled(QPoint onRoot);
     unsigned long atom(const char *name);
     std::vector<unsigned long> property(Window window, unsigned long name, unsigned long type);
 
