@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QHash>
 #include <QList>
 
@@ -17,7 +18,8 @@ struct StandIn
 };
 
 // Wine's "MS Sans Serif" is a bitmap font of one size (13 px) and no bold, so
-// bold text, and text of another size, takes the next family that draws it.
+// bold text, and text that is not 13 device pixels tall (13 px text at a
+// device pixel ratio of 2 is 26), takes the next family that draws it.
 // Tahoma is drawn bold alone, and Wine's Tahoma Bold is its regular outlines
 // spaced wider; so Tahoma too takes Liberation Sans.
 const QList<StandIn> &standIns(const QString &face)
@@ -51,12 +53,14 @@ QFont fontOf(const FontDescription &description, const QString &family)
     return font;
 }
 
-// Whether the font is drawn by its own family at its own pixel size. Asking
-// loads the very font that the widgets then draw with, so it costs nothing more.
+// Whether the font is drawn by its own family at its own pixel size on the
+// screens' devices, which have devicePixelRatio() pixels to a logical one.
 bool drawnAsAsked(const QFont &font, bool cyrillic)
 {
-    const QFontInfo drawn(font);
-    return drawn.family() == font.family() && drawn.pixelSize() == font.pixelSize()
+    QFont device = font;
+    device.setPixelSize(qRound(font.pixelSize() * qGuiApp->devicePixelRatio()));
+    const QFontInfo drawn(device);
+    return drawn.family() == font.family() && drawn.pixelSize() == device.pixelSize()
            && (!cyrillic || QFontDatabase::writingSystems(font.family()).contains(QFontDatabase::Cyrillic));
 }
 
@@ -82,7 +86,7 @@ void addWineMsSansSerif()
 
 QFont toQFont(const FontDescription &description)
 {
-    static QHash<QString, QFont> resolved;
+    static QHash<QString, QFont> resolved; // at the device pixel ratio of the first call
     const QString key = QStringLiteral("%1/%2/%3/%4%5%6/%7")
                             .arg(toQString(description.face))
                             .arg(description.points)
