@@ -53,15 +53,21 @@ QFont fontOf(const FontDescription &description, const QString &family)
     return font;
 }
 
-// Whether the font is drawn by its own family at its own pixel size on the
-// screens' devices, which have devicePixelRatio() pixels to a logical one.
+// Whether the font's family draws it, letters and pixel size, on the screens'
+// devices, which have devicePixelRatio() pixels to a logical one. The font
+// database tells this of an installed outline face without loading it; a
+// bitmap face is asked, as the database gives its sizes in whole points only.
 bool drawnAsAsked(const QFont &font, bool cyrillic)
 {
+    const QString family = font.family();
+    if (cyrillic && !QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic))
+        return false;
+    if (QFontDatabase::isSmoothlyScalable(family))
+        return true;
     QFont device = font;
     device.setPixelSize(qRound(font.pixelSize() * qGuiApp->devicePixelRatio()));
     const QFontInfo drawn(device);
-    return drawn.family() == font.family() && drawn.pixelSize() == device.pixelSize()
-           && (!cyrillic || QFontDatabase::writingSystems(font.family()).contains(QFontDatabase::Cyrillic));
+    return drawn.family() == family && drawn.pixelSize() == device.pixelSize();
 }
 
 QFont resolve(const FontDescription &description)
