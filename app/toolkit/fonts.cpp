@@ -15,18 +15,23 @@ struct StandIn
 {
     QString family;
     bool regularOnly = false;
+    int stretch = QFont::AnyStretch;
 };
 
 // Wine's "MS Sans Serif" is a bitmap font of one size (13 px) and no bold, so
 // bold text, and text that is not 13 device pixels tall (13 px text at a
-// device pixel ratio of 2 is 26), takes the next family that draws it.
+// device pixel ratio of 2 is 26), takes the next family that draws it. For
+// regular text that is Liberation Sans narrowed to 85 %, the bitmap's letter
+// widths, so that at a ratio of 2 it looks as at 1, twice the size.
 // Tahoma is drawn bold alone, and Wine's Tahoma Bold is its regular outlines
 // spaced wider; so Tahoma too takes Liberation Sans.
 const QList<StandIn> &standIns(const QString &face)
 {
     static const QHash<QString, QList<StandIn>> table = {
         {QStringLiteral("MS Sans Serif"),
-         {{QStringLiteral("MS Sans Serif"), true}, {QStringLiteral("Liberation Sans")}}},
+         {{QStringLiteral("MS Sans Serif"), true},
+          {QStringLiteral("Liberation Sans"), true, 85},
+          {QStringLiteral("Liberation Sans")}}},
         {QStringLiteral("Tahoma"), {{QStringLiteral("Liberation Sans")}}},
         {QStringLiteral("Arial Unicode MS"), {{QStringLiteral("Liberation Sans")}}},
         {QStringLiteral("Georgia"), {{QStringLiteral("DejaVu Serif")}}},
@@ -42,9 +47,10 @@ const QString &lastFallback()
     return family;
 }
 
-QFont fontOf(const FontDescription &description, const QString &family)
+QFont fontOf(const FontDescription &description, const StandIn &standIn)
 {
-    QFont font(family);
+    QFont font(standIn.family);
+    font.setStretch(standIn.stretch);
     font.setPixelSize(pointsToPixels(description.points));
     font.setWeight(QFont::Weight(int(description.weight)));
     font.setItalic(description.italic);
@@ -77,10 +83,10 @@ QFont resolve(const FontDescription &description)
     for (const StandIn &standIn : standIns(toQString(description.face))) {
         if (bold && standIn.regularOnly)
             continue;
-        if (QFont font = fontOf(description, standIn.family); drawnAsAsked(font, cyrillic))
+        if (QFont font = fontOf(description, standIn); drawnAsAsked(font, cyrillic))
             return font;
     }
-    return fontOf(description, lastFallback());
+    return fontOf(description, {lastFallback()});
 }
 
 } // namespace
