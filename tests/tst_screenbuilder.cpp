@@ -19,6 +19,8 @@
 namespace {
 
 using enum ControlKind;
+using enum ButtonStyle;
+using enum FontWeight;
 
 QColor backOf(const QWidget &widget)
 {
@@ -80,6 +82,57 @@ bool lineOf(const QImage &image, QPoint from, QPoint to, QRgb colour)
     }
 }
 
+// The caption as the button's font writes it in its middle, in those colours.
+QImage captionImage(const QAbstractButton &button, const QColor &face, const QColor &text)
+{
+    QImage image(button.size(), QImage::Format_RGB32);
+    image.fill(face);
+    QPainter painter(&image);
+    painter.setFont(button.font());
+    painter.setPen(text);
+    painter.drawText(image.rect(), Qt::AlignCenter | Qt::TextShowMnemonic, button.text());
+    return image;
+}
+
+// Within the area, the pixels of the text colour, and the box of all that is
+// not the face colour.
+struct CaptionInk
+{
+    int inText = 0;
+    QRect box;
+};
+
+CaptionInk captionInk(const QImage &image, const QRect &area, const QColor &face, const QColor &text)
+{
+    CaptionInk ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            ink.inText += pixel == text.rgb();
+            if (pixel != face.rgb())
+                ink.box |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+// The colours inside a button's two-pixel border and outside its caption's
+// box, sorted, one word each.
+QString faceColours(const QImage &image, const QRect &caption)
+{
+    QStringList colours;
+    const QRect face = image.rect().adjusted(2, 2, -2, -2);
+    for (int y = face.top(); y <= face.bottom(); ++y) {
+        for (int x = face.left(); x <= face.right(); ++x) {
+            const QString colour = image.pixelColor(x, y).name();
+            if (!caption.contains(x, y) && !colours.contains(colour))
+                colours.append(colour);
+        }
+    }
+    colours.sort();
+    return colours.join(u' ');
+}
+
 constexpr ControlDescription literalControls[] = {
     {.name = "Frame1", .kind = Frame, .parent = "Fixture", .rect = {0, 0, 3000, 3000}, .Caption = "A&B <b>c</b>", .Font = {"MS Sans Serif", 9.75}},
     {.name = "Option1", .kind = OptionButton, .parent = "Frame1", .rect = {150, 300, 2000, 300}, .Caption = "A&B", .Font = {"MS Sans Serif", 9.75}},
@@ -87,6 +140,14 @@ constexpr ControlDescription literalControls[] = {
     {.name = "Command1", .kind = CommandButton, .parent = "Fixture", .rect = {3000, 900, 3000, 600}, .Caption = "A&B", .Font = {"MS Sans Serif", 9.75}},
 };
 constexpr ScreenDescription literalFixture = {.name = "Fixture", .Caption = "A&B", .controls = literalControls};
+
+// A standard button beside a graphical one, both with a back colour, and each
+// a Tab stop; the graphical one has a fore colour too.
+constexpr ControlDescription buttonControls[] = {
+    {.name = "Standard", .kind = CommandButton, .parent = "Buttons", .rect = {0, 0, 2895, 735}, .Caption = "ПРОВЕРКА", .BackColor = 0x0000C000, .Font = {"MS Sans Serif", 18, Bold}, .TabIndex = 0},
+    {.name = "Graphical", .kind = CommandButton, .parent = "Buttons", .rect = {0, 1200, 2895, 735}, .Caption = "ЕЩЕ РАЗ", .BackColor = 0x00800000, .ForeColor = 0x00FFFFFF, .Font = {"MS Sans Serif", 18, Bold}, .TabIndex = 1, .Style = Graphical},
+};
+constexpr ScreenDescription buttonFixture = {.name = "Buttons", .restored = {0, 0, 4500, 3000}, .controls = buttonControls};
 
 constexpr ControlDescription orphanControls[] = {
     {.name = "Option1", .kind = OptionButton, .parent = "Frame9", .rect = {0, 0, 100, 100}},
@@ -116,6 +177,8 @@ private slots:
     void startsAsStored();
     void colours_data();
     void colours();
+    void commandButtonLook_data();
+    void commandButtonLook();
     void optionGroups();
     void resizingMovesNothing();
     void captionsAreLiteral();
@@ -207,6 +270,78 @@ void TestScreenBuilder::colours()
     QVERIFY(widget);
     QCOMPARE(backOf(*widget), back);
     QCOMPARE(widget->palette().color(widget->foregroundRole()), text);
+}
+
+void TestScreenBuilder::commandButtonLook_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("text");
+
+    const QColor buttonText = QApplication::palette().color(QPalette::ButtonText);
+    for (const ProgramScreen *quiz : allQuizzes()) {
+        const QString screen = toQString(quiz->description.name);
+        for (const QString button : {"Command1", "Command2"}) {
+            QTest::newRow(qPrintable(screen + u' ' + button))
+                << screen << button << QColor(0x00, 0xC0, 0x00) << buttonText;
+        }
+    }
+    const QString fixture = toQString(buttonFixture.name);
+    QTest::newRow("standard style: the button face, not its back colour")
+        << fixture << "Standard" << buttonFace() << buttonText;
+    QTest::newRow("graphical, white on navy")
+        << fixture << "Graphical" << QColor(0x00, 0x00, 0x80) << QColor(Qt::white);
+}
+
+// A button's face is flat in its one colour within a two-pixel border,
+// raised or pressed, with a mark in the caption's colour while the keyboard
+// has put the focus on it. The caption is written in the button's font and
+// text colour, in its middle.
+void TestScreenBuilder::commandButtonLook()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, button);
+    QFETCH(QColor, face);
+    QFETCH(QColor, text);
+    const std::unique_ptr<Form> form = buildScreen(
+        screen == toQString(buttonFixture.name) ? buttonFixture : screenNamed(screen).description);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto *widget = form->control<QAbstractButton>(button.toStdString());
+    QVERIFY(widget);
+    const QImage written = captionImage(*widget, face, text);
+    const CaptionInk expected = captionInk(written, written.rect(), face, text);
+
+    const QImage raised = widget->grab().toImage();
+    QCOMPARE(faceColours(raised, expected.box), face.name());
+    const CaptionInk drawn = captionInk(raised, expected.box.adjusted(-1, -1, 1, 1), face, text);
+    QVERIFY2(qAbs(drawn.inText - expected.inText) <= expected.inText / 20
+                 && qAbs(drawn.box.left() - expected.box.left()) <= 1
+                 && qAbs(drawn.box.right() - expected.box.right()) <= 1,
+             qPrintable(QStringLiteral("%1 pixels of text colour in columns %2 to %3, not %4 in %5 to %6")
+                            .arg(drawn.inText).arg(drawn.box.left()).arg(drawn.box.right())
+                            .arg(expected.inText).arg(expected.box.left()).arg(expected.box.right())));
+
+    const QPoint middle = widget->rect().center();
+    QTest::mousePress(widget, Qt::LeftButton, {}, middle);
+    const QImage pressed = widget->grab().toImage();
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, middle);
+    QVERIFY(pressed != raised);
+    // The caption may sink with the face.
+    QCOMPARE(faceColours(pressed, expected.box | expected.box.translated(1, 1)), face.name());
+    QVERIFY(widget->hasFocus());
+    QCOMPARE(widget->grab().toImage(), raised); // a click's focus shows no mark
+
+    // Round the tab order, back to the button.
+    QTest::keyClick(widget, Qt::Key_Tab);
+    for (int tab = 0; !widget->hasFocus(); ++tab) {
+        QVERIFY(tab < form->findChildren<QWidget *>().size());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList marked{face.name(), text.name()};
+    marked.sort();
+    QCOMPARE(faceColours(widget->grab().toImage(), expected.box), marked.join(u' '));
 }
 
 void TestScreenBuilder::optionGroups()

@@ -1,6 +1,7 @@
 #include "app/toolkit/screenbuilder.h"
 
 #include "app/toolkit/clickablelabel.h"
+#include "app/toolkit/commandbutton.h"
 #include "app/toolkit/fonts.h"
 #include "app/toolkit/form.h"
 #include "app/toolkit/optionbutton.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <QPushButton>
 
 #include <algorithm>
 #include <unordered_map>
@@ -91,8 +91,7 @@ QWidget *makeOption(const ControlDescription &control, QWidget *parent)
 
 QWidget *makeButton(const ControlDescription &control, QWidget *parent)
 {
-    auto *button = new QPushButton(literalCaption(control.Caption), parent);
-    button->setAutoDefault(false);
+    auto *button = new CommandButton(literalCaption(control.Caption), parent);
     QPalette palette = button->palette();
     if (control.Style == ButtonStyle::Graphical)
         palette.setColor(QPalette::Button, backColour(control));
