@@ -93,4 +93,12 @@ void maximiseIfUnmanaged(QWidget &window)
         window.setGeometry(window.screen()->availableGeometry());
 }
 
+bool x11DisplayOpens(const char *name)
+{
+    xcb_connection_t *connection = xcb_connect(name, nullptr);
+    const bool opened = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return opened;
+}
+
 } // namespace toolkit

@@ -10,4 +10,8 @@ namespace toolkit {
 // when no window manager will maximise it.
 void maximiseIfUnmanaged(QWidget &window);
 
+// Whether the X server of that display name, as DISPLAY gives it, accepts a
+// connection.
+bool x11DisplayOpens(const char *name);
+
 } // namespace toolkit
