@@ -5,10 +5,12 @@
 #include "app/screenfactory.h"
 #include "app/screenregistry.h"
 #include "app/toolkit/fonts.h"
+#include "app/toolkit/x11display.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -21,7 +23,35 @@ QIcon programIcon()
     return icon;
 }
 
+// Whether Qt will take its X11 platform and no other: QT_QPA_PLATFORM names
+// it, or is not set and no Wayland session makes Qt try Wayland first.
+bool qtTakesX11Only()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return platform == "xcb" || platform.startsWith("xcb:");
+    return qgetenv("XDG_SESSION_TYPE") != "wayland";
+}
+
 } // namespace
+
+bool displayAvailable()
+{
+    if (!qtTakesX11Only())
+        return true;
+    const char *display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        std::fputs("mammals-quiz: нужен графический дисплей X11, но дисплей не задан"
+                   " (переменная DISPLAY пуста).\n", stderr);
+        return false;
+    }
+    if (!toolkit::x11DisplayOpens(display)) {
+        std::fprintf(stderr, "mammals-quiz: нужен графический дисплей X11, но дисплей «%s»"
+                             " открыть не удалось.\n", display);
+        return false;
+    }
+    return true;
+}
 
 void setUpApplication()
 {

@@ -5,6 +5,11 @@
 class ScreenRegistry;
 struct ProjectDescription;
 
+// Whether Qt will find the display it needs. Where Qt's X11 platform alone
+// would try and fail, it aborts with advice to reinstall; this says instead,
+// in a line of the program's own, which display could not be opened.
+bool displayAvailable();
+
 // The application-wide look: style, fonts, names, version and icon.
 void setUpApplication();
 

@@ -5,8 +5,9 @@ set -eu
 
 packages="cmake g++ make qt6-base-dev fonts-wine fonts-liberation fonts-dejavu-core"
 packages="$packages libxkbcommon-dev" # else Qt's CMake files report it missing
+packages="$packages libxcb1-dev" # the toolkit's own questions to the X server
 if [ "${1:-}" = "--test" ]; then
-    packages="$packages xvfb xauth openbox xdotool wmctrl imagemagick x11-utils"
+    packages="$packages xvfb xauth openbox twm xdotool wmctrl imagemagick x11-utils"
     packages="$packages valgrind"
     packages="$packages desktop-file-utils appstream" # the desktop entry's and metainfo's validators
     packages="$packages libx11-dev libxtst-dev libxdamage-dev" # the soak's driver, the benchmark's probe

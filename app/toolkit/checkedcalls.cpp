@@ -3,6 +3,7 @@
 #include "app/toolkit/form.h"
 #include "app/toolkit/plannedfailures.h"
 #include "app/toolkit/units.h"
+#include "app/toolkit/x11display.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -53,6 +54,7 @@ QString Status::description() const
 Status Show(Form *screen)
 {
     return attempt(Call::Show, screen, [](Form &form) {
+        maximiseIfUnmanaged(form);
         form.show();
         form.activateWindow();
     });
