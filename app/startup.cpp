@@ -9,17 +9,26 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
+// The icon's XPM files are C arrays of string literals; compiled in, Qt's own
+// XPM reader draws them without an image plugin or a resource.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wwrite-strings"
+#include "assets/icon-16.xpm"
+#include "assets/icon-32.xpm"
+#pragma GCC diagnostic pop
+
 QIcon programIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/icon-32.xpm"));
-    icon.addFile(QStringLiteral(":/assets/icon-16.xpm"));
+    icon.addPixmap(QPixmap(icon_32));
+    icon.addPixmap(QPixmap(icon_16));
     return icon;
 }
 

@@ -1,5 +1,6 @@
-// Start-up builds the first quiz screen alone and shows it maximised; a
-// failure to show it reaches the untrapped-failure handling.
+// Start-up builds the first quiz screen alone and shows it maximised, with
+// the program's icon; a failure to show it reaches the untrapped-failure
+// handling.
 
 #include "app/mammalsquiz.h"
 #include "app/screenregistry.h"
@@ -7,6 +8,8 @@
 #include "app/startup.h"
 #include "support/testsupport.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QTest>
 
 #include <memory>
@@ -27,6 +30,8 @@ private slots:
     void buildsAndShowsOnlyTheFirstQuiz();
     void getScreenBuildsOnce();
     void failedShowIsReported();
+    void windowIcon_data();
+    void windowIcon();
     void version();
 
 private:
@@ -65,6 +70,27 @@ void TestStartUp::failedShowIsReported()
     QVERIFY(shown.failed());
     QCOMPARE(failedCallOf(shown), (FailedCall{toolkit::Call::Show, "Animals1"}));
     QVERIFY(visibleScreens().isEmpty());
+}
+
+void TestStartUp::windowIcon_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("drawing"); // the file that is installed for that size
+
+    QTest::newRow("32 pixels") << 32 << QStringLiteral(ASSETS_DIR "/icon-32.xpm");
+    QTest::newRow("16 pixels") << 16 << QStringLiteral(ASSETS_DIR "/icon-16.xpm");
+}
+
+void TestStartUp::windowIcon()
+{
+    QFETCH(int, size);
+    QFETCH(QString, drawing);
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage installed(drawing);
+    QVERIFY(!installed.isNull());
+    QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+             installed.convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestStartUp::version()
