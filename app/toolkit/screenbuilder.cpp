@@ -1,5 +1,6 @@
 #include "app/toolkit/screenbuilder.h"
 
+#include "app/toolkit/bitmap.h"
 #include "app/toolkit/clickablelabel.h"
 #include "app/toolkit/commandbutton.h"
 #include "app/toolkit/fonts.h"
@@ -103,7 +104,7 @@ QWidget *makeButton(const ControlDescription &control, QWidget *parent)
 QWidget *makeImage(const ControlDescription &control, QWidget *parent)
 {
     auto *image = new QLabel(parent);
-    image->setPixmap(QPixmap(toQString(control.Picture)));
+    image->setPixmap(QPixmap::fromImage(loadBitmap(toQString(control.Picture))));
     image->setScaledContents(control.Stretch);
     if (control.BorderStyle == ImageBorder::FixedSingle)
         image->setFrameStyle(QFrame::Box | QFrame::Plain);
