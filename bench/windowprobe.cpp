@@ -1,11 +1,13 @@
 // Starts a program and watches the X server, by its events, until the
-// program's first top-level window is mapped and then drawn into. Prints the
-// milliseconds from launch to each, and the program's resident memory at the
-// first drawing; then ends the program.
+// program's first top-level window is mapped and then drawn whole, maximised:
+// the damage to it since it took its size covers all of it. Prints the
+// milliseconds from launch to each, and the program's resident memory once it
+// is drawn; then ends the program.
 //     window-probe PROGRAM [ARGUMENT...]   prints "MAPPED_MS DRAWN_MS RSS_KB"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 
 #include <poll.h>
@@ -13,12 +15,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,34 +66,82 @@ long residentKilobytes(pid_t pid)
     return -1;
 }
 
+// The 32-bit values of a window's property; none if it has no such property.
+std::vector<unsigned long> property(Display *display, Window window, Atom name, Atom type)
+{
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char *data = nullptr;
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display, window, name, 0, 64, False, type, &actualType, &format, &count,
+                           &remaining, &data)
+            == Success
+        && data) {
+        if (format == 32) {
+            const auto *first = reinterpret_cast<const unsigned long *>(data);
+            values.assign(first, first + count);
+        }
+        XFree(data);
+    }
+    return values;
+}
+
 // The process that the window's client names as its owner, or 0; the window
 // manager's frames name none.
 pid_t ownerOf(Display *display, Window window)
 {
     static const Atom netWmPid = XInternAtom(display, "_NET_WM_PID", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    pid_t owner = 0;
-    if (XGetWindowProperty(display, window, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &count, &remaining, &data)
-            == Success
-        && data) {
-        if (format == 32 && count == 1)
-            owner = pid_t(*reinterpret_cast<unsigned long *>(data));
-        XFree(data);
-    }
-    return owner;
+    const std::vector<unsigned long> owners = property(display, window, netWmPid, XA_CARDINAL);
+    return owners.size() == 1 ? pid_t(owners.front()) : 0;
 }
 
-// Every new top-level window reports its mapping and its first drawing.
+bool isMaximised(Display *display, Window window)
+{
+    static const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    static const Atom vertical = XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    static const Atom horizontal = XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    const std::vector<unsigned long> states = property(display, window, state, XA_ATOM);
+    return std::find(states.begin(), states.end(), vertical) != states.end()
+           && std::find(states.begin(), states.end(), horizontal) != states.end();
+}
+
+// Every new top-level window reports its mapping and each rectangle drawn.
 void watch(Display *display, Window window)
 {
     XSelectInput(display, window, StructureNotifyMask);
-    XDamageCreate(display, window, XDamageReportNonEmpty);
+    XDamageCreate(display, window, XDamageReportRawRectangles);
 }
+
+// What has been drawn on a window since it took its present size.
+class Drawing
+{
+public:
+    Drawing() = default;
+    Drawing(const Drawing &) = delete;
+    Drawing &operator=(const Drawing &) = delete;
+    ~Drawing() { XDestroyRegion(m_drawn); }
+
+    // Adds a damaged rectangle; true once the drawing covers the whole window.
+    bool add(const XDamageNotifyEvent &damage)
+    {
+        if (damage.geometry.width != m_width || damage.geometry.height != m_height) {
+            XDestroyRegion(m_drawn);
+            m_drawn = XCreateRegion();
+            m_width = damage.geometry.width;
+            m_height = damage.geometry.height;
+        }
+        XRectangle area = damage.area;
+        XUnionRectWithRegion(&area, m_drawn, m_drawn);
+        return XRectInRegion(m_drawn, 0, 0, m_width, m_height) == RectangleIn;
+    }
+
+private:
+    Region m_drawn = XCreateRegion();
+    unsigned short m_width = 0;
+    unsigned short m_height = 0;
+};
 
 // The next event; none once the deadline has passed or the program has ended.
 std::optional<XEvent> nextEvent(Display *display, pid_t program, Clock::time_point deadline)
@@ -132,6 +184,7 @@ int main(int argc, char *argv[])
     const pid_t program = launch(argv + 1);
     Window window = None;
     Clock::time_point mapped;
+    Drawing drawing;
     std::optional<Clock::time_point> drawn;
     long rss = -1;
     while (!drawn) {
@@ -144,11 +197,12 @@ int main(int argc, char *argv[])
                    && ownerOf(display, event->xmap.window) == program) {
             mapped = Clock::now();
             window = event->xmap.window;
-        } else if (event->type == damageEvent + XDamageNotify
-                   && reinterpret_cast<const XDamageNotifyEvent &>(*event).drawable == window
-                   && window != None) {
-            drawn = Clock::now();
-            rss = residentKilobytes(program);
+        } else if (event->type == damageEvent + XDamageNotify && window != None) {
+            const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(*event);
+            if (damage.drawable == window && drawing.add(damage) && isMaximised(display, window)) {
+                drawn = Clock::now();
+                rss = residentKilobytes(program);
+            }
         }
     }
 
