@@ -5,11 +5,13 @@
 #include "app/screenfactory.h"
 #include "app/screenregistry.h"
 #include "app/toolkit/fonts.h"
+#include "app/toolkit/form.h"
 #include "app/toolkit/x11display.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +42,19 @@ bool qtTakesX11Only()
     if (!platform.isEmpty())
         return platform == "xcb" || platform.startsWith("xcb:");
     return qgetenv("XDG_SESSION_TYPE") != "wayland";
+}
+
+// The window manager takes a few milliseconds to map a new window, while the
+// program would only wait. In that time the screen is drawn once into a
+// picture of one pixel at the window's pixel ratio, which loads its fonts and
+// renders its glyphs for the window's first drawing.
+void drawOnceOffScreen(QWidget &screen)
+{
+    QTimer::singleShot(0, &screen, [&screen] {
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        scratch.setDevicePixelRatio(screen.devicePixelRatio());
+        screen.render(&scratch);
+    });
 }
 
 } // namespace
@@ -91,5 +106,6 @@ int runProject(const ProjectDescription &project)
         handleUntrappedFailure(shown, registry);
         return EXIT_FAILURE;
     }
+    drawOnceOffScreen(*registry.GetScreen(project.startUpScreen).value);
     return QApplication::exec();
 }
