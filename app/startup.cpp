@@ -10,8 +10,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,16 +45,14 @@ bool qtTakesX11Only()
 }
 
 // The window manager takes a few milliseconds to map a new window, while the
-// program would only wait. In that time the screen is drawn once into a
-// picture of one pixel at the window's pixel ratio, which loads its fonts and
-// renders its glyphs for the window's first drawing.
+// program would only wait. Drawing the screen once meanwhile, into a picture
+// of one pixel at the window's pixel ratio, loads its fonts and renders its
+// glyphs for the window's first drawing.
 void drawOnceOffScreen(QWidget &screen)
 {
-    QTimer::singleShot(0, &screen, [&screen] {
-        QImage scratch(1, 1, QImage::Format_RGB32);
-        scratch.setDevicePixelRatio(screen.devicePixelRatio());
-        screen.render(&scratch);
-    });
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(screen.devicePixelRatio());
+    screen.render(&scratch);
 }
 
 } // namespace
