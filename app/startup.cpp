@@ -93,7 +93,10 @@ toolkit::Status showStartUpScreen(ScreenRegistry &registry, const ProjectDescrip
     const auto screen = registry.GetScreen(project.startUpScreen);
     if (screen.status.failed())
         return screen.status;
-    return toolkit::Show(screen.value);
+    const toolkit::Status shown = toolkit::Show(screen.value);
+    if (!shown.failed())
+        drawOnceOffScreen(*screen.value);
+    return shown;
 }
 
 int runProject(const ProjectDescription &project)
@@ -104,6 +107,5 @@ int runProject(const ProjectDescription &project)
         handleUntrappedFailure(shown, registry);
         return EXIT_FAILURE;
     }
-    drawOnceOffScreen(*registry.GetScreen(project.startUpScreen).value);
     return QApplication::exec();
 }
