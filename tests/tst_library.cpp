@@ -135,16 +135,6 @@ QSet<QRgb> coloursOfOutline(const QImage &image, const QRect &rect)
     return colours;
 }
 
-int countOf(const QImage &image, const QRect &rect, QRgb colour)
-{
-    int count = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            count += image.pixel(x, y) == colour;
-    }
-    return count;
-}
-
 // Compared at 16 x 16 pixels, so that any filtering of the scaling passes
 // while a cropped, shifted or letterboxed picture does not.
 double thumbnailDifference(const QImage &shown, const QImage &expected)
@@ -335,7 +325,7 @@ void TestLibrary::texts()
     const QRect inside = shown.rect();
     for (QPoint corner : {inside.topLeft(), inside.topRight(), inside.bottomLeft(), inside.bottomRight()})
         QCOMPARE(shown.pixel(corner), green);
-    QCOMPARE(countOf(shown, QRect(0, inside.bottom(), inside.width(), 1), green), inside.width());
+    QCOMPARE(pixelsOf(shown, QRect(0, inside.bottom(), inside.width(), 1), green), inside.width());
 
     const QFontMetrics metrics(widget->font());
     const QList<InkLine> lines = inkLines(shown);
@@ -416,7 +406,7 @@ void TestLibrary::pictureFillsItsRectangle()
     QCOMPARE(border.size(), 1);
     QVERIFY(!border.contains(darkRed));
     QVERIFY2(coloursOfOutline(shown, inner) != border, "the border is one line wide");
-    QCOMPARE(countOf(shown, inner, darkRed), 0);
+    QCOMPARE(pixelsOf(shown, inner, darkRed), 0);
 
     const QImage stretched = QImage(picture).scaled(inner.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double difference = thumbnailDifference(shown.copy(inner), stretched);

@@ -111,17 +111,6 @@ char *toString(const QuizState &state)
                                .arg(state.verdicts, state.colours.join(u' '), state.selected.join(u' ')));
 }
 
-QStringList selectedOptions(const Form &screen)
-{
-    QStringList selected;
-    for (const QRadioButton *option : screen.findChildren<QRadioButton *>()) {
-        if (option->isChecked())
-            selected.append(option->objectName());
-    }
-    selected.sort();
-    return selected;
-}
-
 QuizState stateOf(const Form &screen, const QuizKey &key)
 {
     QuizState state;
@@ -163,16 +152,6 @@ QStringList colourNames(const QList<QColor> &colours)
     widget->setFocus(Qt::TabFocusReason);
     QTest::keyClick(widget, Qt::Key_Space);
     return widget->hasFocus();
-}
-
-int pixelsOf(const QImage &image, const QRect &area, const QColor &colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y).rgb() == colour.rgb();
-    }
-    return count;
 }
 
 // The horizontal middle of whatever is drawn on the background.

@@ -5,6 +5,7 @@
 #include "app/screenregistry.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -143,14 +144,20 @@ void addQuizRows()
     addRows(allQuizzes());
 }
 
+QStringList selectedOptions(const Form &screen)
+{
+    QStringList selected;
+    for (const QRadioButton *option : screen.findChildren<QRadioButton *>()) {
+        if (option->isChecked())
+            selected.append(option->objectName());
+    }
+    selected.sort();
+    return selected;
+}
+
 QStringList quizState(const Form &quiz)
 {
-    QStringList state;
-    for (const QRadioButton *option : quiz.findChildren<QRadioButton *>()) {
-        if (option->isChecked())
-            state.append(option->objectName());
-    }
-    state.sort();
+    QStringList state = selectedOptions(quiz);
     for (const Question &question : screenNamed(quiz.objectName()).questions) {
         const QLabel *verdict = quiz.control<QLabel>(question.verdictLabel);
         state.append(QStringLiteral("%1 %2 \"%3\" %4")
@@ -159,6 +166,16 @@ QStringList quizState(const Form &quiz)
                               verdict->text(), verdict->palette().color(verdict->foregroundRole()).name()));
     }
     return state;
+}
+
+int pixelsOf(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y).rgb() == colour.rgb();
+    }
+    return count;
 }
 
 char *toString(const FailedCall &failed)

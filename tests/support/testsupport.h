@@ -15,6 +15,9 @@
 #include <memory>
 #include <string_view>
 
+class QColor;
+class QImage;
+class QRect;
 class ScreenRegistry;
 
 Q_DECLARE_METATYPE(toolkit::Call)
@@ -56,9 +59,15 @@ const ControlDescription *findDescription(const ScreenDescription &screen, std::
 void addScreenRows();
 void addQuizRows();
 
+// The names of the screen's selected options, sorted.
+QStringList selectedOptions(const Form &screen);
+
 // What the learner leaves on a quiz: the options selected and, in question
 // order, each verdict label's visibility, text and colour.
 QStringList quizState(const Form &quiz);
+
+// How many pixels of the image's area are exactly that colour.
+int pixelsOf(const QImage &image, const QRect &area, const QColor &colour);
 
 // A call that failed, as a test records it.
 struct FailedCall
